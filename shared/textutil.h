@@ -1,0 +1,34 @@
+// Small text helpers shared by the libraries.
+#ifndef MORPH_SHARED_TEXTUTIL_H
+#define MORPH_SHARED_TEXTUTIL_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace morph {
+
+// Copies at most size - 1 bytes of text and a NUL into buffer; nothing at all
+// when size is 0. Returns the number of bytes copied before the NUL.
+size_t copy_to_buffer(char* buffer, size_t size, std::string_view text);
+// The same for 16-bit units.
+size_t copy_to_buffer16(uint16_t* buffer, size_t size, std::u16string_view text);
+
+// The text of a NUL-terminated buffer of at most size bytes (stops at the
+// end of the buffer when no NUL is found).
+std::string bounded_text(const char* buffer, size_t size);
+
+// Removes white space and control characters (bytes up to 32) at both ends.
+std::string trim(std::string_view text);
+
+// Replaces every occurrence of from (not empty) by to, left to right.
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
+
+// Reads a whole text as a decimal integer (optional sign, digits only,
+// within the range of int32); false otherwise.
+bool parse_int(std::string_view text, int32_t& value);
+
+}  // namespace morph
+
+#endif

@@ -1,0 +1,58 @@
+#include "shared/cp1257.h"
+
+#include <gtest/gtest.h>
+
+namespace morph {
+namespace {
+
+TEST(Cp1257, EveryMappedByteRoundTrips) {
+  int unmapped = 0;
+  for (int b = 0; b < 256; ++b) {
+    char16_t u = cp1257_to_unicode(static_cast<unsigned char>(b));
+    if (u == u'?' && b != '?') {
+      ++unmapped;
+      continue;
+    }
+    EXPECT_EQ(cp1257_from_unicode(u), b) << "byte " << b;
+  }
+  // The code page leaves 0x81 0x83 0x88 0x8A 0x8C 0x90 0x98 0x9A 0x9C 0x9F 0xA1 0xA5 undefined.
+  EXPECT_EQ(unmapped, 12);
+}
+
+TEST(Cp1257, EstonianLettersBothWays) {
+  struct Case {
+    unsigned char byte;
+    char16_t unicode;
+  } cases[] = {{0xF5, u'õ'}, {0xE4, u'ä'}, {0xF6, u'ö'}, {0xFC, u'ü'}, {0xF0, u'š'}, {0xFE, u'ž'},
+               {0xD5, u'Õ'}, {0xC4, u'Ä'}, {0xD6, u'Ö'}, {0xDC, u'Ü'}, {0xD0, u'Š'}, {0xDE, u'Ž'}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(cp1257_to_unicode(c.byte), c.unicode);
+    EXPECT_EQ(cp1257_from_unicode(c.unicode), c.byte);
+  }
+}
+
+TEST(Cp1257, MissingCharactersBecomeQuestionMarks) {
+  EXPECT_EQ(utf16_to_cp1257(u"a\u0416b"), "a?b");        // Cyrillic Zhe
+  EXPECT_EQ(utf16_to_cp1257(u"x\U0001F600y"), "x?y");   // a surrogate pair is one character
+  EXPECT_EQ(utf8_to_cp1257("\xC3\xB5un"), "\xF5un");     // õun
+  EXPECT_EQ(utf8_to_cp1257("a\xC3"), "a?");              // cut sequence
+  EXPECT_EQ(cp1257_to_utf8("\xF0"), "\xC5\xA1");         // š
+}
+
+TEST(Cp1257, CaseOfBalticLetters) {
+  EXPECT_EQ(lower_text("\xD5\xC4\xD6\xDC\xD0\xDE" "AZ"), "\xF5\xE4\xF6\xFC\xF0\xFE" "az");
+  EXPECT_EQ(upper_text("\xF5\xE4\xF6\xFC\xF0\xFE" "az"), "\xD5\xC4\xD6\xDC\xD0\xDE" "AZ");
+  EXPECT_EQ(cp1257_lower(0xD7), 0xD7);  // multiplication sign
+  EXPECT_EQ(cp1257_upper(0xF7), 0xF7);  // division sign
+  EXPECT_EQ(cp1257_upper(0xDF), 0xDF);  // sharp s has no capital
+}
+
+TEST(Cp1257, OrderIgnoringCase) {
+  EXPECT_EQ(compare_ignore_case("Maja", "maja"), 0);
+  EXPECT_LT(compare_ignore_case("maj", "MAJA"), 0);
+  EXPECT_GT(compare_ignore_case("\xD5un", "zz"), 0);
+  EXPECT_TRUE(equal_ignore_case("\xD0okk", "\xF0OKK"));
+}
+
+}  // namespace
+}  // namespace morph
