@@ -1,0 +1,58 @@
+// The ending table ("form-tab", in headword mode "form-tab.ls"), the
+// apostrophe endings ("yla-tab") and the stem-end condition matcher.
+#ifndef LEXPARSE_ENDING_TABLE_H
+#define LEXPARSE_ENDING_TABLE_H
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexparse {
+
+inline constexpr int kEndingTableRows = 250;
+inline constexpr int kApostropheEndingRows = 200;
+// A named form code of a reference keeps at most this many characters.
+inline constexpr size_t kReferenceCodeLength = 255;
+
+// One row of the ending table.
+struct formtyyp {
+  std::string formatiiv;  // the ending, "0" for none
+  std::string vorm;       // the form code
+  std::string tingimus;   // stem-end conditions
+  std::string baasvorm;   // the form code the row's reference names, else vorm
+  std::string klassid;    // the stem classes, the reference resolved
+};
+
+// One row of the apostrophe endings.
+struct yk_line {
+  std::string formatiiv;  // the ending after the apostrophe or hyphen, "0" for none
+  std::string vormikood;  // its form code
+};
+
+// Rows counted from 1; index 0 is unused.
+using EndingTable = std::array<formtyyp, kEndingTableRows + 1>;
+using ApostropheEndings = std::array<yk_line, kApostropheEndingRows + 1>;
+
+// Reads "form-tab", or "form-tab.ls" in headword mode. A missing file keeps
+// the rows the table had.
+void load_ending_table();
+// Reads "yla-tab".
+void load_apostrophe_endings();
+
+// The form codes of the apostrophe-ending rows whose ending equals the
+// given one, in row order.
+std::vector<std::string> find_apostrophe_endings(const std::string& ending);
+
+// True when some row of the ending table, filled or not, has the form code.
+bool ending_table_has_form_code(const std::string& code);
+
+// True when the conditions are empty, or the stem is not empty and one of
+// the "/"-separated alternatives fits its end.
+bool match_stem_conditions(std::string_view stem, std::string_view conditions);
+// One alternative against the end of the stem.
+bool match_stem_condition(std::string_view stem, std::string_view condition);
+
+}  // namespace lexparse
+
+#endif
