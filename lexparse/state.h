@@ -8,6 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "lexparse/caches.h"
+#include "lexparse/char_classes.h"
+#include "lexparse/ending_table.h"
+#include "lexparse/form_codes.h"
+#include "lexparse/analysis_record.h"
+#include "lexparse/compound_rules.h"
+#include "lexparse/word_lists.h"
+
 namespace lexparse {
 
 struct LexState {
@@ -25,8 +33,23 @@ struct LexState {
   std::string prefix_text;
   bool guess_pass = false;
   bool load_failed = false;
+  bool awaiting_derivation = false;  // set by each analysis line, cleared by a derivation
+  bool compound_pass = false;        // true while the compound pass analyses a tail
+
+  // Caches.
+  AnalysisCache analysis_cache;
+  TypeCache type_cache;
 
   // Tables: added by the files that read them.
+  std::vector<std::string> class_lines;  // chars.ini as lines
+  ClassSets class_sets;                  // chars.ini as sets
+  FormCodeTable form_code_table;         // fcodes.ini
+  EndingTable ending_table;              // form-tab or form-tab.ls
+  ApostropheEndings apostrophe_endings;  // yla-tab
+  anablokk pending_guess;                // last analysis the dictionary check held back
+  bool base_emitted = false;             // the last type code's analysis was written
+  WordLists word_lists;                  // tervik.ls, indekl.ls, osad.ls, yh_verb.ls, osised.ls, refdict2.ls
+  CompoundRules compound_rules;          // fonoer.ls, reeglid.ls, kompo.ls
 };
 
 // The state of the loaded library; null before loading and after unloading.

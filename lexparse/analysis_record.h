@@ -1,0 +1,28 @@
+// The record of one analysis in progress. The analysis steps take it by
+// value: each works on its own copy and hands that copy further down.
+#ifndef LEXPARSE_ANALYSIS_RECORD_H
+#define LEXPARSE_ANALYSIS_RECORD_H
+
+#include <string>
+
+namespace lexparse {
+
+struct anablokk {
+  std::string sqna;          // the word being analysed, without a stripped clitic
+  std::string tyvi;          // the stem tried
+  std::string lqpp = "0";    // the ending; "0" when there is none
+  std::string tyvekood;      // stem class: two-digit type number and stem code
+  std::string lemma;         // lemma candidate as the stem generator gave it
+  std::string x_vormityvi;   // form stem shown in the line
+  std::string x_vormikood;   // internal form code
+  bool x_giki = false;       // a clitic "gi" or "ki" was stripped
+  std::string x_vormilemma;  // lemma shown (verb lemmas with "ma")
+  std::string x_tyypliik;    // type code of the analysis
+  std::string x_dertyvi;     // derivation stem
+  std::string x_derkood;     // derivation code
+  std::string x_derlemma;    // lemma of the derived word
+};
+
+}  // namespace lexparse
+
+#endif

@@ -1,0 +1,136 @@
+// Loading, the data-file look-up and start-up log, and the call driver.
+#include "lexparse/driver.h"
+
+#include "lexparse/caches.h"
+#include "lexparse/char_classes.h"
+#include "lexparse/compound_rules.h"
+#include "lexparse/ending_table.h"
+#include "lexparse/form_codes.h"
+#include "lexparse/later_parts.h"
+#include "lexparse/state.h"
+#include "lexparse/token_dispatch.h"
+#include "lexparse/word_lists.h"
+#include "shared/textfile.h"
+
+namespace lexparse {
+
+LexState* state = nullptr;
+
+void log_line(const std::string& line) {
+  state->result_text += line;
+  state->result_text += "\r\n";
+}
+
+// A name ending in "." ("form-tab.", "der-tab.") names the file without an
+// extension, as the original platform reads such a name: the file looked up
+// is "form-tab", while the log shows the name as the reader gave it.
+std::string locate_data_file(const std::string& name) {
+  std::string file = name;
+  if (!file.empty() && file.back() == '.') file.pop_back();
+  if (!file.empty() && morph::file_exists(file)) {
+    log_line("Avan jooksvast kataloogist: " + name);
+    return file;
+  }
+  log_line("EI LEIA FAILI " + name);
+  return "";
+}
+
+void load_data() {
+  load_class_lines();
+  load_form_codes();
+  load_der_exceptions();
+  load_form_exceptions();
+  load_derivation_table();
+  load_ending_table();
+  clear_cache();
+  load_apostrophe_endings();
+  load_compound_lists();
+  load_lexicon();
+  load_class_sets();
+  load_fonoer();
+  load_rule_files();
+  state->startup_log = state->result_text;
+}
+
+void set_switch_defaults() {
+  state->output_format = 1;
+  state->dictionary_check = false;
+  state->derivations = true;
+  state->compounds = true;
+  state->headword_mode = false;
+}
+
+void init_library() {
+  try {
+    state = new LexState;
+  } catch (...) {
+    state = nullptr;  // every export then returns at once
+    return;
+  }
+  state->busy_flag = true;
+  state->fcodes_found = false;
+  state->headword_mode = false;
+  try {
+    load_data();
+  } catch (...) {
+    // A read error, a copy that cannot be written or exhausted memory.
+    state->load_failed = true;
+  }
+  set_switch_defaults();
+  state->busy_flag = false;
+}
+
+std::string analyse_line(const std::string& token) {
+  LexState& s = *state;
+  if (s.busy_flag) return kBusyMarker;
+  s.busy_flag = true;
+  if (token == kStartupLogToken) {
+    s.busy_flag = false;
+    return s.startup_log;
+  }
+  s.result_text.clear();
+  s.prefix_text.clear();
+  if (int slot = cache_find(token)) {
+    s.result_text = cache_output(slot);
+  } else {
+    if (!analyse_numeral(token)) {
+      const std::string word = clean_token(token);
+      s.shown_word = word;
+      analyse_token(word);
+      if (s.result_text.empty() && (s.dictionary_check || s.output_format == 4)) {
+        s.guess_pass = true;
+        analyse_token(word);
+        s.guess_pass = false;
+      }
+      if (s.result_text.empty()) {
+        if (s.output_format == 4)
+          s.result_text = "    " + token + "+0 //_Y_ ?, //\r\n";
+        else
+          s.result_text = "### " + token + "\r\n";
+      }
+    }
+    cache_store(token, s.result_text);
+  }
+  s.busy_flag = false;
+  return s.result_text;
+}
+
+// What the caller gets from a call that failed inside is our choice: the
+// empty text, so that no partial result is mistaken for an analysis.
+std::string analyse_line_guarded(const std::string& token) {
+  try {
+    return analyse_line(token);
+  } catch (...) {
+    state->busy_flag = false;
+    state->guess_pass = false;
+    state->compound_pass = false;
+    return "";
+  }
+}
+
+void release_tables() {
+  delete state;
+  state = nullptr;
+}
+
+}  // namespace lexparse

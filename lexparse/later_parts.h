@@ -1,0 +1,30 @@
+// Exceptional forms, exceptional derivations, the lemma dictionary and
+// derivation analysis. For now their readers only look their files up, and
+// their queries answer as empty tables do.
+#ifndef LEXPARSE_LATER_PARTS_H
+#define LEXPARSE_LATER_PARTS_H
+
+#include <string>
+
+#include "lexparse/analysis_record.h"
+
+namespace lexparse {
+
+void load_der_exceptions();
+void load_form_exceptions();
+void load_derivation_table();
+void load_lexicon();
+
+// Writes the analyses of the exceptional forms of the word; true when one of
+// them stands alone.
+bool analyse_exceptional_form(anablokk record);
+// True when an exceptional form marked "*" replaces this regular analysis.
+bool form_exception_starred(const anablokk& record);
+bool find_der_exception(anablokk record);
+bool der_exception_starred(const anablokk& record);
+bool lexicon_contains(const std::string& lemma, const std::string& type_code);
+void analyse_derivation(anablokk record);
+
+}  // namespace lexparse
+
+#endif
