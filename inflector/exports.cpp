@@ -1,3 +1,51 @@
-// Placeholder exports.
+// The library's boundary: the global generator, built at load and destroyed
+// at unload, and the exports. Nothing escapes an export.
+#include <new>
+
+#include "inflector/form_generator.h"
+#include "inflector/load_errors.h"
+#include "inflector/paradigm_text.h"
 #include "include/inflector.h"
-extern "C" int32_t MORPH_CALL inflector_load_status(void) { return 0; }
+
+namespace {
+
+inflector::FormGenerator* g_generator = nullptr;
+
+__attribute__((constructor)) void load_inflector() {
+  try {
+    g_generator = new inflector::FormGenerator("fcodes.ini", "form.rul", "form.exc");
+  } catch (const std::bad_alloc&) {
+    inflector::fail_out_of_memory();
+  } catch (...) {
+    g_generator = nullptr;
+  }
+}
+
+__attribute__((destructor)) void unload_inflector() {
+  delete g_generator;
+  g_generator = nullptr;
+}
+
+}  // namespace
+
+extern "C" int32_t MORPH_CALL SynthesizeForms(const char* word, int32_t markup, int32_t namingMode, void* records,
+                                              int32_t capacity) {
+  if (g_generator == nullptr) return 0;
+  try {
+    return g_generator->synthesize(word, markup, namingMode, static_cast<unsigned char*>(records), capacity);
+  } catch (...) {
+    return 0;
+  }
+}
+
+extern "C" int32_t MORPH_CALL paradigmaString(const char* word, int32_t markup, int32_t namingMode, char* textBuffer,
+                                              int32_t capacity, int32_t style) {
+  if (g_generator == nullptr) return 0;
+  try {
+    return inflector::paradigm_string(*g_generator, word, markup, namingMode, textBuffer, capacity, style);
+  } catch (...) {
+    return 0;
+  }
+}
+
+extern "C" int32_t MORPH_CALL inflector_load_status(void) { return g_generator != nullptr ? 0 : 1; }
