@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -73,6 +74,23 @@ void print(const std::string& cp1257) {
 
 void heading(const char* title) { std::cout << "\n== " << title << "\n"; }
 
+// The file to open for lib<name>.so: in the build tree the libraries sit in
+// ../lib beside the bin folder, after install in the installed lib folder;
+// elsewhere dlopen's own search decides. (A run path alone is not enough:
+// under AddressSanitizer dlopen does not see the executable's run path.)
+std::string library_file(const std::string& name) {
+  namespace fs = std::filesystem;
+  const std::string file = "lib" + name + ".so";
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return file;
+  for (const char* dir : {"../lib", MORPH_INSTALLED_LIB_DIR}) {
+    fs::path candidate = exe.parent_path() / dir / file;
+    if (fs::is_regular_file(candidate, ec)) return candidate.string();
+  }
+  return file;
+}
+
 // One library, loaded on first use. A failed load is reported once on
 // stderr and counted.
 class Library {
@@ -82,7 +100,7 @@ class Library {
     if (lib_.loaded()) return true;
     if (failed_) return false;
     std::cout.flush();  // inflector may end the process while it loads
-    if (lib_.open("lib" + name_ + ".so", name_)) return true;
+    if (lib_.open(library_file(name_), name_)) return true;
     std::cerr << "morph: " << lib_.error() << "\n";
     failed_ = true;
     return false;
