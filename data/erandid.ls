@@ -1,0 +1,3 @@
+# Words that must not be cut into compound parts.
+kalamees
+*****

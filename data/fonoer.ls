@@ -1,0 +1,14 @@
+# Tails that pass the shape check although their shape would not.
+ei
+ea
+au
+õe
+ao
+oa
+eo
+äi
+õu
+öö
+mis
+kus
+ui

@@ -1,0 +1,6 @@
+kala
+maja
+isa
+laulu
+läbi
+ette

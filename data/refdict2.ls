@@ -1,0 +1,3 @@
+maja
+isa
+raamat
