@@ -29,11 +29,12 @@ extern "C" {
  * the NUL when nothing was marked. At most STRESSMARK_RESULT_BYTES bytes.
  * (ordinal 3) */
 MORPH_EXPORT void MORPH_CALL stress(char *buffer);
-/* Like stress, followed by "\r\n" and the marking output: the marked forms
- * joined by "|" ("#" for none), a blank and the type list, then "\r\n" and
- * one trace line for every exception entry and rule form consulted. At most
- * STRESSMARK_RESULT_BYTES bytes; the cut may fall inside a trace line.
- * (ordinal 1) */
+/* Like stress, followed by "\r\n" and the marking output: the distinct
+ * marked forms joined by "|" ("#" for none), a blank and the type list, then
+ * for every reading marked a trace line "E: " for each marking exception of
+ * the word and "R: " for each form of the rule applied, each after a "\r\n".
+ * At most STRESSMARK_RESULT_BYTES bytes; the cut may fall inside a trace
+ * line. (ordinal 1) */
 MORPH_EXPORT void MORPH_CALL stress_with_rule(char *buffer);
 /* Marks word, followed by a blank and specification when specification is
  * neither null nor empty, and writes the result entries into output: at most

@@ -81,6 +81,7 @@ extern "C" MORPH_EXPORT void MORPH_CALL stress_with_spec(const char* word, const
   if (output == nullptr || size < 1) return;
   if (!ready()) return write_empty(output, 1);
   try {
+    // A null word is marked as the empty word.
     std::string input = word != nullptr ? word : "";
     if (specification != nullptr && specification[0] != '\0') {
       input += ' ';

@@ -98,8 +98,10 @@ void mark_for_type(MarkerState& state, const std::string& word, const std::strin
 
 void lookup_marking_exceptions(MarkerState& state, const std::string& word, const std::string& reading) {
   // The keys are sorted ignoring case, but a word's entries are those whose
-  // key equals it exactly. Entries that equal it only ignoring case ("vissi"
-  // for "Vissi") are not the word's: such a word is marked by the rules.
+  // key equals it exactly, wherever they stand among the keys that equal it
+  // ignoring case. Entries that equal it only ignoring case ("vissi" for
+  // "Vissi") are not the word's, since their forms keep the letter case of
+  // the file: such a word is marked by the rules.
   size_t index;
   if (!state.marking_exceptions.find(word, index)) return;
   bool found = false;
