@@ -192,6 +192,27 @@ TEST(StressmarkSelfTest, ReportsEachFailingSampleOnALine) {
             "Sisse: hilja, ootasin: hilja|h'ilja 41_D|41_D, aga sain: # 41_D|41_D\r\n");
 }
 
+TEST(StressmarkSelfTest, ReportsTheSamplesThatChangedSampleDataBreaks) {
+  TempDir dir;
+  morph::test::copy_sample_data(dir.path());
+  // Drop the rule of type 17 and the rule that gives hilja its two forms.
+  std::string kept;
+  std::string rules = dir.read("quantmark.rul");
+  size_t from = 0;
+  while (from < rules.size()) {
+    size_t end = rules.find('\n', from);
+    std::string line = rules.substr(from, end == std::string::npos ? std::string::npos : end + 1 - from);
+    if (line.rfind("17\t", 0) != 0 && line.rfind("41\tlja\t", 0) != 0) kept += line;
+    from = end == std::string::npos ? rules.size() : end + 1;
+  }
+  ASSERT_LT(kept.size(), rules.size());
+  dir.write("quantmark.rul", kept);
+  Marker marker(dir);
+  EXPECT_EQ(marker.test(),
+            "Sisse: i's``a, ootasin: isa 17_S, aga sain: # 17_S\r\n"
+            "Sisse: hilja, ootasin: hilja|h'ilja 41_D|41_D, aga sain: hilja 41_D|41_D\r\n");
+}
+
 TEST(StressmarkSelfTest, ComparesOnlyTheFormLine) {
   // The trace lines after the first CR are not compared; the marks in the
   // input of sample 1 are ignored.
