@@ -1,5 +1,4 @@
 // The exports, and the loading and unloading of the marker.
-#include <cstring>
 #include <string>
 
 #include "include/stressmark.h"
