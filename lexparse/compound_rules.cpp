@@ -1,5 +1,7 @@
 #include "lexparse/compound_rules.h"
 
+#include <algorithm>
+#include <bitset>
 #include <stdexcept>
 #include <vector>
 
@@ -152,14 +154,14 @@ bool bad_part_shape(std::string_view word, size_t s, size_t n) {
     if (t == r.accepted_tails[i]) return false;
   if (n == 2) return true;
   // Only the short shapes below are rejected, so a longer part needs nothing
-  // but a vowel.
+  // but a vowel. The compound pass asks this for every tail of a word, so the
+  // scan tests the members of class W directly.
   constexpr size_t kLongestRejectedShape = 5;
+  const std::bitset<256>& vowels = state->class_sets['W'];
+  auto is_vowel = [&](char c) { return vowels.test(static_cast<unsigned char>(c)); };
+  if (n > kLongestRejectedShape) return std::none_of(t.begin(), t.end(), is_vowel);
   std::string shape;
-  for (char c : t) {
-    bool vowel = in_class_set('W', static_cast<unsigned char>(c));
-    if (vowel && n > kLongestRejectedShape) return false;
-    shape.push_back(vowel ? 'W' : 'C');
-  }
+  for (char c : t) shape.push_back(is_vowel(c) ? 'W' : 'C');
   if (shape.find('W') == std::string::npos) return true;
   return shape == "CCW" || shape == "CCCW" || shape == "CWC" || shape == "CCWC" || shape == "CCCWC";
 }
