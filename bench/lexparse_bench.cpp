@@ -1,0 +1,159 @@
+// Analyses per second of lexparse on the sample vocabulary, with and without
+// the analysis cache, and the load time of the library with a full ending
+// table.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "include/lexparse.h"
+#include "shared/loader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch folder, removed at the end.
+struct ScratchDir {
+  fs::path path;
+  ScratchDir() {
+    std::string pattern = (fs::temp_directory_path() / "lexbench.XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    path = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  void copy_sample_data() const {
+    for (const auto& entry : fs::directory_iterator(MORPH_SAMPLE_DATA_DIR))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), path / entry.path().filename());
+  }
+};
+
+// lexparse loaded with a folder as the current directory.
+struct Analyser {
+  morph::LoadedLibrary lib;
+  void(MORPH_CALL* analyys)(char*, uint16_t) = nullptr;
+  void(MORPH_CALL* sea_tuletusega)(uint8_t) = nullptr;
+
+  bool load(const fs::path& dir) {
+    fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    bool ok = lib.open(std::string(MORPH_LIB_DIR) + "/liblexparse.so", "lexparse");
+    fs::current_path(previous);
+    if (!ok) return false;
+    analyys = lib.function<void(MORPH_CALL*)(char*, uint16_t)>("analyys");
+    sea_tuletusega = lib.function<void(MORPH_CALL*)(uint8_t)>("sea_tuletusega");
+    return analyys && sea_tuletusega;
+  }
+  void analyse(const std::string& token, std::vector<char>& buffer) const {
+    token.copy(buffer.data(), buffer.size() - 1);
+    buffer[std::min(token.size(), buffer.size() - 1)] = '\0';
+    analyys(buffer.data(), static_cast<uint16_t>(buffer.size()));
+  }
+};
+
+// Each benchmark loads its own copy and unloads it at its end, so that the
+// load benchmark finds the library unloaded.
+struct SampleAnalyser {
+  ScratchDir dir;
+  Analyser lex;
+  SampleAnalyser() {
+    dir.copy_sample_data();
+    if (!lex.load(dir.path)) {
+      std::fprintf(stderr, "%s\n", lex.lib.error().c_str());
+      std::abort();
+    }
+  }
+};
+
+// Inflected forms of the sample vocabulary: nouns, adjectives and verbs,
+// words with an apostrophe or a hyphen, a clitic, numerals and a word that
+// has no analysis. Add further groups (compounds, derivations) here.
+const std::vector<std::string> kForms = {
+    "maja",     "majas",    "majades",   "toas",     "tuppa",     "kalale",   "isaga",   "vett",
+    "veest",    "muuseumis", "raamatute", "ilusaid", "jalgu",     "kassid",   "laulma",  "laulavad",
+    "loen",     "luges",    "tegi",      "lauldakse", "teeb",     "Smith'ile", "RMK-le", "majagi",
+    "hilja",    "XIV",      "12-14",     "3.",        "kirjutama", "!!!",
+};
+
+constexpr size_t kBufferSize = 4096;
+
+// Every call a cache miss: a switch call (which clears the analysis cache)
+// before each analysis. BM_switch_call gives the share of the switch call.
+void BM_analyys_miss(benchmark::State& state) {
+  SampleAnalyser sample;
+  const Analyser& lex = sample.lex;
+  std::vector<char> buffer(kBufferSize);
+  size_t i = 0;
+  for (auto _ : state) {
+    lex.sea_tuletusega(1);
+    lex.analyse(kForms[i++ % kForms.size()], buffer);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// Every call a cache hit: the forms were analysed once before timing.
+void BM_analyys_hit(benchmark::State& state) {
+  SampleAnalyser sample;
+  const Analyser& lex = sample.lex;
+  std::vector<char> buffer(kBufferSize);
+  lex.sea_tuletusega(1);
+  for (const std::string& form : kForms) lex.analyse(form, buffer);
+  size_t i = 0;
+  for (auto _ : state) {
+    lex.analyse(kForms[i++ % kForms.size()], buffer);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_switch_call(benchmark::State& state) {
+  SampleAnalyser sample;
+  const Analyser& lex = sample.lex;
+  for (auto _ : state) lex.sea_tuletusega(1);
+  state.SetItemsProcessed(state.iterations());
+}
+
+// Loading and unloading the library (with its outside libraries) in a
+// folder of the sample data whose form-tab holds 250 rows, a quarter of
+// them references.
+void BM_load_full_ending_table(benchmark::State& state) {
+  ScratchDir dir;
+  dir.copy_sample_data();
+  {
+    std::ofstream tab(dir.path / "form-tab", std::ios::binary | std::ios::trunc);
+    for (int r = 1; r <= 250; ++r) {
+      tab << "e" << r << ",C" << (100000 + r) << "-,";
+      if (r % 4 == 0)
+        tab << "W,=e" << (r - 1) << ",C" << (100000 + r - 1) << "-\r\n";
+      else
+        tab << "!a/C,160,170,220,020,260\r\n";
+    }
+  }
+  for (auto _ : state) {
+    Analyser lex;
+    if (!lex.load(dir.path)) {
+      state.SkipWithError("lexparse did not load");
+      break;
+    }
+    lex.lib.close();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_analyys_miss);
+BENCHMARK(BM_analyys_hit);
+BENCHMARK(BM_switch_call);
+BENCHMARK(BM_load_full_ending_table)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
