@@ -46,6 +46,8 @@ struct RowCase {
   Names cells;  // form names 1, 2 and 3, or {} when the row makes no map entry
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << label(c.row); }
+
 class SectionRow : public testing::TestWithParam<RowCase> {};
 
 TEST_P(SectionRow, TokensOfARow) {
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RowCase{"A,B,30-----A,x y,z", {"A", "B", "30-----A"}},
                     RowCase{"A,,B,30-----A", {"A", "B", "30-----A"}},
                     RowCase{"A B,C,30-----A", {"A", "B", "C"}},
-                    RowCase{"A\tB,C,30-----A", {"A\tB", "C", "30-----A"}},
+                    RowCase{"AB\tC,D,30-----A", {"AB\tC", "D", "30-----A"}},
                     RowCase{"-A,B,30-----A", {"-A", "B", "30-----A"}},
                     RowCase{"9,B,30-----A\r", {"9", "B", "30-----A"}},
                     RowCase{"A,B", {}}));

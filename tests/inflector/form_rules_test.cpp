@@ -29,6 +29,8 @@ struct RuleCase {
   std::string forms;  // of SG-NOM-- for "w"
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << label(c.what); }
+
 class RuleReading : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(RuleReading, FormsOfTheFirstRow) {
@@ -62,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Lines that break the layout are skipped whole.
         RuleCase{"no colon", "tyyp=1\nSG-NOM--a[x]\nSG-NOM--:b[]\n", "sb/2"},
         RuleCase{"nothing after the colon", "tyyp=1\nSG-NOM--:\nSG-NOM--:b[]\n", "sb/2"},
-        RuleCase{"no [", "tyyp=1\nSG-NOM--:a\nSG-NOM--:b[]\n", "sb/2"},
-        RuleCase{"no ]", "tyyp=1\nSG-NOM--:a[x\nSG-NOM--:b[]\n", "sb/2"},
+        RuleCase{"no opening bracket", "tyyp=1\nSG-NOM--:a\nSG-NOM--:b[]\n", "sb/2"},
+        RuleCase{"no closing bracket", "tyyp=1\nSG-NOM--:a[x\nSG-NOM--:b[]\n", "sb/2"},
         RuleCase{"line ends in |", "tyyp=1\nSG-NOM--:a[x]|\nSG-NOM--:b[]\n", "sb/2"},
         RuleCase{"line ends in &", "tyyp=1\nSG-NOM--:a[x]&c\nSG-NOM--:b[]\n", "sb/2"},
         RuleCase{"stem code of 12", "tyyp=1\nSG-NOM--:aaaaaaaaaaaa[x]\nSG-NOM--:b[]\n", "sb/2"},
@@ -102,6 +104,8 @@ struct AlternativeCase {
   std::string stems;
   std::string forms;
 };
+
+void PrintTo(const AlternativeCase& c, std::ostream* os) { *os << label(c.rule) << "_with_" << label(c.stems); }
 
 class Alternatives : public testing::TestWithParam<AlternativeCase> {};
 

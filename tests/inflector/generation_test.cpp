@@ -42,6 +42,8 @@ struct VariantCase {
   std::vector<Row> rows;
 };
 
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << "stems_" << label(c.stems); }
+
 class VariantGroups : public testing::TestWithParam<VariantCase> {};
 
 TEST_P(VariantGroups, GroupEndsWhereItsFirstStemCodeComesAgain) {

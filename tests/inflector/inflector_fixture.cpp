@@ -72,6 +72,22 @@ std::string forms_of(const InflectorFormRecord& record) {
   return out;
 }
 
+std::string label(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      out += c;
+    } else if (c == '|') {
+      out += "_or_";
+    } else if (c == '&') {
+      out += "_and_";
+    } else {
+      out += '_';
+    }
+  }
+  return out;
+}
+
 std::string type_line(const std::string& word, const std::string& list) { return word + "\t" + list + "\n"; }
 
 std::string stem_line(const std::string& word, int type, const std::string& records) {

@@ -55,6 +55,10 @@ class Inflector {
 // The forms of a record as "text/stemLength" items joined by " ".
 std::string forms_of(const InflectorFormRecord& record);
 
+// A text fit for a test name: letters and digits kept, "|" and "&" spelt
+// out, every other byte "_".
+std::string label(const std::string& text);
+
 // A type list line and a stem line for the stand-ins' files.
 std::string type_line(const std::string& word, const std::string& list);
 std::string stem_line(const std::string& word, int type, const std::string& records);

@@ -19,6 +19,8 @@ struct NamingCase {
   std::string name;
 };
 
+void PrintTo(const NamingCase& c, std::ostream* os) { *os << "mode_" << c.mode; }
+
 class KassNaming : public testing::TestWithParam<NamingCase> {};
 
 TEST_P(KassNaming, IndeclinableWordInBothStyles) {
