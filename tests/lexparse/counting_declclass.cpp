@@ -1,10 +1,12 @@
 // A test-only libdeclclass.so: FindTypes counts its calls, remembers the last
 // word, answers "16_S" for every word but the empty one, and, when asked to,
-// calls back into analyys of the loaded liblexparse.so and keeps what it got.
+// calls back into analyys of the loaded liblexparse.so and keeps what it got,
+// or fails by throwing (a failure inside an analysis call).
 #include <dlfcn.h>
 
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 
 #define TEST_EXPORT __attribute__((visibility("default")))
 
@@ -14,9 +16,11 @@ TEST_EXPORT int32_t test_findtypes_calls = 0;
 TEST_EXPORT char test_last_word[256] = "";
 TEST_EXPORT int32_t test_call_back = 0;
 TEST_EXPORT char test_inner_result[64] = "";
+TEST_EXPORT int32_t test_throw = 0;
 
 TEST_EXPORT int32_t FindTypes(const char* word, char* buffer, int32_t size, int32_t) {
   ++test_findtypes_calls;
+  if (test_throw != 0) throw std::runtime_error("type detector failed");
   std::strncpy(test_last_word, word, sizeof test_last_word - 1);
   if (test_call_back != 0) {
     void* lib = dlopen("liblexparse.so.1", RTLD_NOW | RTLD_NOLOAD);

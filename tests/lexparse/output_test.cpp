@@ -1,0 +1,142 @@
+// Whole analyses through the boundary: numerals in every output format and
+// in headword mode, and the dispatch of cleaned words, with small data sets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/common/testenv.h"
+#include "tests/lexparse/lexparse_api.h"
+
+namespace lexparse_test {
+namespace {
+
+using morph::test::TempDir;
+
+constexpr const char* kNumeralFcodes =
+    "@noomen\n"
+    "SgN,ains.nim,SG-NOM--,sg n\n"
+    "@numbrid\n"
+    "Num,arv,------xx,num\n";
+
+struct NumeralCase {
+  const char* token;
+  const char* format1;  // null: no numeral, the fallback line
+};
+
+TEST(Numerals, AllPatternsInFormatOne) {
+  const NumeralCase cases[] = {
+      {"XIV", "XIV =XIV  (------xx  >XIV !xx_O\r\n"},
+      {"MMXXVI", "MMXXVI =MMXXVI  (------xx  >MMXXVI !xx_O\r\n"},
+      {"CIVIL", "CIVIL =CIVIL  (------xx  >CIVIL !xx_O\r\n"},  // capitals C D I L M V X only
+      {"2026", "2026 =2026  (------xx  >2026 !xx_N\r\n"},
+      {"1-2", "1-2 =1-2  (------xx  >1-2 !xx_N\r\n"},
+      {"10--20", "10--20 =10--20  (------xx  >10--20 !xx_N\r\n"},
+      {"12.", "12. =12.  (------xx  >12. !xx_O\r\n"},
+      {"3..", "3.. =3..  (------xx  >3.. !xx_O\r\n"},
+      {"xiv", nullptr},
+      {"Xiv", nullptr},
+      {"MAX", nullptr},
+      {"12a", nullptr},
+      {"1.2", nullptr},
+      {"1-2-3", nullptr},
+      {"-1", nullptr},
+      {"12 ", nullptr},
+  };
+  TempDir dir;
+  Lexparse lp = load_lexparse(dir.path());
+  ASSERT_TRUE(lp.lib.loaded());
+  for (const NumeralCase& c : cases) {
+    const std::string expected = c.format1 != nullptr ? c.format1 : "### " + std::string(c.token) + "\r\n";
+    EXPECT_EQ(lp.analyse(c.token), expected) << c.token;
+  }
+}
+
+TEST(Numerals, FormatsTwoToFour) {
+  TempDir dir;
+  dir.write("fcodes.ini", kNumeralFcodes);
+  Lexparse lp = load_lexparse(dir.path());
+  ASSERT_TRUE(lp.lib.loaded());
+  lp.sea_vxljundvorm(1);
+  EXPECT_EQ(lp.analyse("12"), "12 =12  (Num  >12 !xx_N\r\n");
+  lp.sea_vxljundvorm(2);
+  EXPECT_EQ(lp.analyse("12"), "12 =12  (arv  >12 !xx_N\r\n");
+  lp.sea_vxljundvorm(3);
+  EXPECT_EQ(lp.analyse("12"), "    12+0 //_N_ num, // \xA4 12 =12  (------xx  >12 !xx_N\r\n");
+  EXPECT_EQ(lp.analyse("IV"), "    IV+0 //_O_ num, // \xA4 IV =IV  (------xx  >IV !xx_O\r\n");
+  EXPECT_EQ(lp.analyse("5."), "    5.+0 //_O_ num, // \xA4 5. =5.  (------xx  >5. !xx_O\r\n");
+}
+
+// In headword mode only form codes of the ending table are written; a
+// numeral never gets a fallback line.
+TEST(Numerals, HeadwordMode) {
+  TempDir dir;
+  morph::test::ScopedCwd cwd(dir.path());  // the switch reads the table from here
+  dir.write("form-tab.ls", "0,SG-NOM--,,160\n");
+  {
+    Lexparse lp = load_lexparse(dir.path());
+    ASSERT_TRUE(lp.lib.loaded());
+    lp.sea_marksqna(1);
+    EXPECT_EQ(lp.analyse("12"), "");
+    EXPECT_EQ(lp.analyse("XIV"), "");
+    lp.sea_marksqna(0);
+    EXPECT_EQ(lp.analyse("12"), "12 =12  (------xx  >12 !xx_N\r\n");
+  }
+  dir.write("form-tab.ls", "0,SG-NOM--,,160\nx,------xx,,41\n");
+  Lexparse lp = load_lexparse(dir.path());
+  ASSERT_TRUE(lp.lib.loaded());
+  lp.sea_marksqna(1);
+  EXPECT_EQ(lp.analyse("12"), "12 =12  (------xx  >12 !xx_N\r\n");
+}
+
+// One noun and one indeclinable word, analysed through the real stand-ins.
+class WordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.write("form-tab", "0,SG-NOM--,,160\n");
+    dir.write("yla-tab", "i,SG-GEN--\n");
+    dir.write("wordbase.txt", "L\tmaja\t16\t0\tmaja\n");
+    dir.write("declclass.txt", "maja\t16_S\n");
+    dir.write("fcodes.ini", "SgN,ains.nim,SG-NOM--,sg n\n");
+    lp = load_lexparse(dir.path());
+    ASSERT_TRUE(lp.lib.loaded());
+  }
+  TempDir dir;
+  Lexparse lp;
+};
+
+TEST_F(WordsTest, CleanedWordsAndClitics) {
+  struct WordCase {
+    const char* token;
+    const char* lines;
+  };
+  const WordCase cases[] = {
+      {"maja", "maja =maja  (SG-NOM--  >maja !16_S\r\n"},
+      {"Maja", "maja =maja  (SG-NOM--  >maja !16_S\r\n"},    // shown lower-cased
+      {"MA JA!", "maja =maja  (SG-NOM--  >maja !16_S\r\n"},  // cleaning joins the letters
+      {"majagi", "majagi =maja  (SG-NOM--^  >maja !16_S\r\n"},
+      {"majaki", "### majaki\r\n"},                          // "ki" after a vowel is no clitic
+      {"maja-", "maja- =maja  (SG-NOM--  >maja !16_S\r\n"},  // the cleaned token is shown
+      {"suur-maja", "suur-maja =maja  (SG-NOM--  >suur-maja !16_S\r\n"},
+      {"suur-majagi", "suur-majagi =maja  (SG-NOM--^  >suur-maja !16_S\r\n"},
+      {"Tallinn'i", "tallinn'i =tallinn  (SG-GEN--  >tallinn !xx_Q\r\n"},
+      {"ma'ja", "ma'ja =maja  (SG-NOM--  >maja !16_S\r\n"},  // no such ending: the apostrophe goes
+  };
+  for (const WordCase& c : cases) EXPECT_EQ(lp.analyse(c.token), c.lines) << c.token;
+  // A capitalised token and its lower-case form are cached apart: both stay.
+  EXPECT_EQ(lp.analyse("Maja"), lp.analyse("maja"));
+}
+
+TEST_F(WordsTest, FormatsOfAWord) {
+  lp.sea_vxljundvorm(1);
+  EXPECT_EQ(lp.analyse("majagi"), "majagi =maja  (SgN^  >maja !16_S\r\n");
+  lp.sea_vxljundvorm(2);
+  EXPECT_EQ(lp.analyse("majagi"), "majagi =maja  (ains.nim^  >maja !16_S\r\n");
+  lp.sea_vxljundvorm(3);
+  // Format 4 checks the lemma dictionary; without one the guess pass writes
+  // the analysis, marked "?".
+  EXPECT_EQ(lp.analyse("majagi"), "    maja+gi //_S_ sg n, // \xA4 ?majagi =maja  (SG-NOM--^  >maja !16_S\r\n");
+  EXPECT_EQ(lp.analyse("qqq"), "    qqq+0 //_Y_ ?, //\r\n");
+}
+
+}  // namespace
+}  // namespace lexparse_test

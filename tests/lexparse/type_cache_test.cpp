@@ -1,0 +1,87 @@
+// The type-list cache through tyybituvastus and the analysis, counted by a
+// test stand-in of declclass; and a failure inside a call.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/common/testenv.h"
+#include "tests/lexparse/lexparse_api.h"
+#include "tests/lexparse/standin_folder.h"
+
+namespace lexparse_test {
+namespace {
+
+using morph::test::TempDir;
+
+// One noun: the ending table's nominative row, and wordbase's lemma of the
+// stem "maja". The stand-in declclass gives "16_S" for every word.
+void write_maja_data(const TempDir& dir) {
+  dir.write("form-tab", "0,SG-NOM--,,160\n");
+  dir.write("wordbase.txt", "L\tmaja\t16\t0\tmaja\n");
+}
+
+class TypeCacheTest : public ::testing::Test {
+ protected:
+  static std::string word(int i) { return std::to_string(i).insert(0, 1, 'w'); }
+  void SetUp() override {
+    write_maja_data(dir);
+    lp = load_lexparse_from(standins.lexparse_path(), dir.path());
+    ASSERT_TRUE(lp.lib.loaded());
+  }
+  StandinFolder standins;
+  TempDir dir;
+  Lexparse lp;
+};
+
+TEST_F(TypeCacheTest, TenWordsAreKeptAndTheEleventhReplacesTheOldest) {
+  // The empty keys answer the empty word without a call.
+  EXPECT_EQ(lp.types(""), "");
+  EXPECT_EQ(standins.calls(), 0);
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(lp.types(word(i)), "16_S");
+  EXPECT_EQ(standins.calls(), 10);
+  for (int i = 1; i <= 10; ++i) lp.types(word(i));
+  EXPECT_EQ(standins.calls(), 10);
+  lp.types("w11");
+  EXPECT_EQ(standins.calls(), 11);
+  for (int i = 2; i <= 11; ++i) lp.types(word(i));
+  EXPECT_EQ(standins.calls(), 11);
+  lp.types("w1");
+  EXPECT_EQ(standins.calls(), 12);
+  // Once all ten keys are words, the empty word is asked for too.
+  EXPECT_EQ(lp.types(""), "");
+  EXPECT_EQ(standins.calls(), 13);
+}
+
+TEST_F(TypeCacheTest, TextIsHandedOnUnchanged) {
+  lp.types(" Maja!");
+  EXPECT_STREQ(standins.variable<char>("test_last_word"), " Maja!");
+  lp.types("maja");
+  EXPECT_EQ(standins.calls(), 2);
+}
+
+// Switch calls clear the analysis cache but never the type cache.
+TEST_F(TypeCacheTest, AnalysisAndTypeListShareTheCache) {
+  EXPECT_EQ(lp.analyse("maja"), "maja =maja  (SG-NOM--  >maja !16_S\r\n");
+  const int32_t after_analysis = standins.calls();
+  EXPECT_EQ(after_analysis, 1);
+  EXPECT_EQ(lp.types("maja"), "16_S");
+  lp.sea_liitsqna(0);
+  EXPECT_EQ(lp.analyse("maja"), "maja =maja  (SG-NOM--  >maja !16_S\r\n");
+  EXPECT_EQ(standins.calls(), after_analysis);
+}
+
+// A failure inside an analysis call ends the call with the empty text; the
+// busy flag is cleared and nothing is cached.
+TEST_F(TypeCacheTest, FailureInsideACallStaysInside) {
+  int32_t* fail = standins.variable<int32_t>("test_throw");
+  ASSERT_NE(fail, nullptr);
+  *fail = 1;
+  EXPECT_EQ(lp.analyse("maja"), "");
+  EXPECT_EQ(lp.types("kala"), "");
+  *fail = 0;
+  EXPECT_EQ(lp.analyse("maja"), "maja =maja  (SG-NOM--  >maja !16_S\r\n");
+  EXPECT_EQ(lp.types("kala"), "16_S");
+}
+
+}  // namespace
+}  // namespace lexparse_test
