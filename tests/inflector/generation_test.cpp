@@ -112,6 +112,8 @@ TEST(TypeCodes, SameCodeTwiceIsSynthesisedTwice) {
   EXPECT_EQ(count, 6);
   EXPECT_EQ(rows[3].forms, "p/1");
   EXPECT_EQ(rows[3].variant, 1);
+  // Both runs share one group header.
+  EXPECT_EQ(lib.text("w", 0), "1,S,1;SgN=p,1;SgG=pi,1;PlN=pd,1~#,0;SgN=p,1;SgG=pi,1;PlN=pd,1~#,0");
 }
 
 // Ten type codes are handled; those after the tenth are dropped.
