@@ -109,8 +109,9 @@ MORPH_EXPORT void MORPH_CALL sea_liitsqna(uint8_t on) {
   run_switch([on] { state->compounds = on != 0; });
 }
 
-// A read error during the reload leaves the table as the reader left it;
-// the cache is cleared in any case, so no result of the old table is kept.
+// A read error during the reload keeps the table of the previous load (the
+// reader puts a table in place only when it was read whole); the call then
+// returns quietly, and the cache is cleared in any case.
 MORPH_EXPORT void MORPH_CALL sea_marksqna(uint8_t on) {
   run_switch([on] {
     state->headword_mode = on != 0;
