@@ -55,6 +55,8 @@ struct MembershipCase {
   bool in_set;   // in_class_set
 };
 
+void PrintTo(const MembershipCase& c, std::ostream* os) { *os << c.name; }
+
 class ClassMembershipTest : public UnitState, public ::testing::WithParamInterface<MembershipCase> {};
 
 TEST_P(ClassMembershipTest, ReadingsDifferAsTheFileFormatSays) {

@@ -215,6 +215,26 @@ struct ConditionCase {
   bool fits;
 };
 
+// Bytes above 0x7F are printed as escapes, so that test names stay ASCII.
+std::string escaped(const std::string& text) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out += "\\x";
+      out.push_back(digits[c >> 4]);
+      out.push_back(digits[c & 15]);
+    }
+  }
+  return out;
+}
+
+void PrintTo(const ConditionCase& c, std::ostream* os) {
+  *os << "stem \"" << escaped(c.stem) << "\" conditions \"" << escaped(c.conditions) << "\"";
+}
+
 class StemConditionTest : public UnitState, public ::testing::WithParamInterface<ConditionCase> {};
 
 TEST_P(StemConditionTest, ConditionFitsTheEndOfTheStem) {

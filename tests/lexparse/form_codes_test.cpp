@@ -21,6 +21,8 @@ struct RowCase {
   std::string code, name1, name2, name4;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
 class FormCodeRowTest : public UnitState, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(FormCodeRowTest, LineFillsTheColumns) {

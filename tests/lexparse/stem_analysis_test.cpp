@@ -40,6 +40,8 @@ struct SplitCase {
   Lines expected;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
 class SplitTest : public StemAnalysisTest, public ::testing::WithParamInterface<SplitCase> {};
 
 TEST_P(SplitTest, StemsAndEndingsTriedShortestStemFirst) {
@@ -229,6 +231,8 @@ struct MarkedWordCase {
   std::string token;
   Lines expected;
 };
+
+void PrintTo(const MarkedWordCase& c, std::ostream* os) { *os << c.name; }
 
 class MarkedWordTest : public StemAnalysisTest, public ::testing::WithParamInterface<MarkedWordCase> {};
 
