@@ -377,6 +377,22 @@ TEST(LexparseBusy, CallDuringAnalysisGetsTheBusyMarker) {
   EXPECT_NE(lp.analyse("??"), "#:(");
 }
 
+// The type list ignores the busy flag: asked during an analysis, it answers.
+TEST(LexparseBusy, TypeListDuringAnalysisIsAnswered) {
+  StandinFolder standins;
+  TempDir dir;
+  morph::test::copy_sample_data(dir.path());
+  Lexparse lp = load_lexparse_from(standins.lexparse_path(), dir.path());
+  ASSERT_TRUE(lp.lib.loaded());
+  int32_t* call_back = standins.variable<int32_t>("test_call_back");
+  ASSERT_NE(call_back, nullptr);
+  *call_back = 2;
+  lp.analyse("maja");
+  *call_back = 0;
+  ASSERT_GT(standins.calls(), 0);
+  EXPECT_STREQ(standins.variable<char>("test_inner_result"), "16_S");
+}
+
 // Tokens of any bytes and lengths, and any buffer size, go through every
 // export without a byte written outside the buffer.
 TEST(LexparseBadInput, AnyTokenAndSizeStaysInsideTheBuffer) {

@@ -22,17 +22,22 @@ TEST_EXPORT int32_t FindTypes(const char* word, char* buffer, int32_t size, int3
   ++test_findtypes_calls;
   if (test_throw != 0) throw std::runtime_error("type detector failed");
   std::strncpy(test_last_word, word, sizeof test_last_word - 1);
+  // 1: analyys("kala"); 2: tyybituvastus("kala"), once (its own FindTypes
+  // call comes back here).
   if (test_call_back != 0) {
+    const int32_t mode = test_call_back;
+    test_call_back = 0;
     void* lib = dlopen("liblexparse.so.1", RTLD_NOW | RTLD_NOLOAD);
     if (lib != nullptr) {
-      auto analyys = reinterpret_cast<void (*)(char*, uint16_t)>(dlsym(lib, "analyys"));
-      if (analyys != nullptr) {
+      auto call = reinterpret_cast<void (*)(char*, uint16_t)>(dlsym(lib, mode == 1 ? "analyys" : "tyybituvastus"));
+      if (call != nullptr) {
         char inner[64] = "kala";
-        analyys(inner, sizeof inner);
+        call(inner, sizeof inner);
         std::memcpy(test_inner_result, inner, sizeof inner);
       }
       dlclose(lib);
     }
+    test_call_back = mode;
   }
   if (size <= 0) return 0;
   const char* list = word[0] != '\0' ? "16_S" : "";

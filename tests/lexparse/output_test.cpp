@@ -126,6 +126,17 @@ TEST_F(WordsTest, CleanedWordsAndClitics) {
   EXPECT_EQ(lp.analyse("Maja"), lp.analyse("maja"));
 }
 
+// Headword mode without "form-tab.ls" keeps the table read from "form-tab";
+// its filter then lets through only that table's form codes.
+TEST_F(WordsTest, HeadwordModeWithoutItsTableKeepsTheTable) {
+  morph::test::ScopedCwd cwd(dir.path());
+  lp.sea_marksqna(1);
+  EXPECT_EQ(lp.analyse("maja"), "maja =maja  (SG-NOM--  >maja !16_S\r\n");
+  EXPECT_EQ(lp.analyse("12"), "");
+  lp.sea_marksqna(0);
+  EXPECT_EQ(lp.analyse("12"), "12 =12  (------xx  >12 !xx_N\r\n");
+}
+
 TEST_F(WordsTest, FormatsOfAWord) {
   lp.sea_vxljundvorm(1);
   EXPECT_EQ(lp.analyse("majagi"), "majagi =maja  (SgN^  >maja !16_S\r\n");
