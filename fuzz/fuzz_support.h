@@ -1,0 +1,82 @@
+// What the fuzz targets share: a scratch directory that becomes the current
+// directory, and the exports of a loaded liblexparse.so.
+#ifndef MORPH_FUZZ_SUPPORT_H
+#define MORPH_FUZZ_SUPPORT_H
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "shared/loader.h"
+
+namespace morph::fuzz {
+
+// A fresh directory under the system's temporary folder, removed at exit.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "morph-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::perror("mkdtemp");
+      std::abort();
+    }
+    path_ = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  // Removes every file in the directory.
+  void empty() const {
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) std::filesystem::remove_all(entry.path());
+  }
+  void write(const std::string& name, std::string_view bytes) const {
+    std::FILE* f = std::fopen((path_ + "/" + name).c_str(), "ab");
+    if (f == nullptr) std::abort();
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+
+ private:
+  std::string path_;
+};
+
+struct LexparseExports {
+  void (*analyys)(char*, uint16_t) = nullptr;
+  void (*analyys_w)(uint16_t*, uint16_t) = nullptr;
+  void (*tyybituvastus)(char*, uint16_t) = nullptr;
+  void (*sea_vxljundvorm)(uint16_t) = nullptr;
+  void (*sea_sqnastikuga)(uint8_t) = nullptr;
+  void (*sea_tuletusega)(uint8_t) = nullptr;
+  void (*sea_liitsqna)(uint8_t) = nullptr;
+  void (*sea_marksqna)(uint8_t) = nullptr;
+
+  // Loads lexparse with the current directory as its data directory; false
+  // when the library refuses to load.
+  bool open(LoadedLibrary& lib) {
+    if (!lib.open(std::string(MORPH_LIB_DIR) + "/liblexparse.so", "lexparse")) return false;
+    analyys = lib.function<decltype(analyys)>("analyys");
+    analyys_w = lib.function<decltype(analyys_w)>("analyys_w");
+    tyybituvastus = lib.function<decltype(tyybituvastus)>("tyybituvastus");
+    sea_vxljundvorm = lib.function<decltype(sea_vxljundvorm)>("sea_vxljundvorm");
+    sea_sqnastikuga = lib.function<decltype(sea_sqnastikuga)>("sea_sqnastikuga");
+    sea_tuletusega = lib.function<decltype(sea_tuletusega)>("sea_tuletusega");
+    sea_liitsqna = lib.function<decltype(sea_liitsqna)>("sea_liitsqna");
+    sea_marksqna = lib.function<decltype(sea_marksqna)>("sea_marksqna");
+    return analyys && analyys_w && tyybituvastus && sea_vxljundvorm && sea_sqnastikuga && sea_tuletusega &&
+           sea_liitsqna && sea_marksqna;
+  }
+};
+
+}  // namespace morph::fuzz
+
+#endif
