@@ -20,7 +20,7 @@ constexpr const char* kRuleFiles[] = {"reeglid.ls", "kompo.ls"};
 constexpr std::string_view kEndOfRules = "*****";
 
 // Accepted tails when "fonoer.ls" is missing, in this order.
-constexpr const char* kBuiltinTails[] = {"ei", "ea", "au", "\xF5" "e", "ao", "oa",
+constexpr const char* kBuiltinTails[] = {"ei", "ea", "au", "\xF5\x65", "ao", "oa",
                                          "eo", "\xE4i", "\xF5u", "\xF6\xF6", "mis", "kus"};
 
 CompoundRules& rules() { return state->compound_rules; }
