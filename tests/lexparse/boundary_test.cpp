@@ -322,36 +322,31 @@ TEST(LexparseLoading, MissingOutsideLibraryFailsTheLoad) {
   }
 }
 
-// Runs the probe on the built library in dir with the "exports" check, as a
-// user that file permissions apply to (root's reads never fail); -1 when no
-// such user can be had.
-int run_probe_unprivileged(const std::string& dir) {
+// Runs the probe on the built library in dir with the "exports" check.
+int run_probe_in(const std::string& dir) {
   const std::string library = morph::test::library_path("lexparse");
   const pid_t child = fork();
   if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
     if (chdir(dir.c_str()) != 0) _exit(101);
     execl(LEXPARSE_LOAD_PROBE, LEXPARSE_LOAD_PROBE, library.c_str(), "exports", static_cast<char*>(nullptr));
     _exit(102);
   }
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
+  return WEXITSTATUS(status);
 }
 
 // A data file that cannot be read makes the load fail; every export then
-// returns at once and writes at most an empty text.
+// returns at once and writes at most an empty text. File permissions do not
+// stop root, so the unreadable file is a link to /proc/self/mem, which exists
+// as a file but whose reading fails with an I/O error for any user.
 TEST(LexparseLoading, UnreadableDataFileFailsTheLoad) {
   TempDir dir;
-  ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
   dir.write("chars.ini", "Cx\n");
-  const std::string file = dir.path() + "/chars.ini";
-  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
-  const int readable = run_probe_unprivileged(dir.path());
-  if (readable == -1) GTEST_SKIP() << "no unprivileged user to run the probe as";
-  EXPECT_EQ(readable, 0);
-  ASSERT_EQ(chmod(file.c_str(), 0), 0);
-  EXPECT_EQ(run_probe_unprivileged(dir.path()), 4);
+  EXPECT_EQ(run_probe_in(dir.path()), 0);
+  dir.remove("chars.ini");
+  ASSERT_EQ(symlink("/proc/self/mem", (dir.path() + "/chars.ini").c_str()), 0);
+  EXPECT_EQ(run_probe_in(dir.path()), 4);
 }
 
 // A call that arrives while an analysis runs gets the busy marker: the
