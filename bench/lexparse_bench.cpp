@@ -75,7 +75,8 @@ struct SampleAnalyser {
 
 // Inflected forms of the sample vocabulary: nouns, adjectives and verbs,
 // words with an apostrophe or a hyphen, a clitic, numerals and a word that
-// has no analysis. Add further groups (compounds, derivations) here.
+// has no analysis. Add further groups (derivations) here; compounds have
+// their own list below.
 const std::vector<std::string> kForms = {
     "maja",     "majas",    "majades",   "toas",     "tuppa",     "kalale",   "isaga",   "vett",
     "veest",    "muuseumis", "raamatute", "ilusaid", "jalgu",     "kassid",   "laulma",  "laulavad",
@@ -110,6 +111,42 @@ void BM_analyys_hit(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     lex.analyse(kForms[i++ % kForms.size()], buffer);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// Compounds of the sample vocabulary, every call a cache miss: the compound
+// pass tries up to n - 3 cuts, each with a front decomposition.
+const std::vector<std::string> kCompounds = {
+    "kalamaja", "isamajas", "lauluraamatut", "majaisa", "kalaisa", "l\xE4\x62iloetud", "etteloetud",
+};
+
+void BM_analyys_compounds(benchmark::State& state) {
+  SampleAnalyser sample;
+  const Analyser& lex = sample.lex;
+  std::vector<char> buffer(kBufferSize);
+  size_t i = 0;
+  for (auto _ : state) {
+    lex.sea_tuletusega(1);
+    lex.analyse(kCompounds[i++ % kCompounds.size()], buffer);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// One long token of repeated front parts (a cache miss each time), of the
+// length given as the argument.
+void BM_analyys_long_compound(benchmark::State& state) {
+  SampleAnalyser sample;
+  const Analyser& lex = sample.lex;
+  std::string token;
+  while (token.size() < static_cast<size_t>(state.range(0))) token += "kala";
+  token.resize(static_cast<size_t>(state.range(0)));
+  std::vector<char> buffer(token.size() + kBufferSize);
+  for (auto _ : state) {
+    lex.sea_tuletusega(1);
+    lex.analyse(token, buffer);
     benchmark::DoNotOptimize(buffer.data());
   }
   state.SetItemsProcessed(state.iterations());
@@ -151,6 +188,8 @@ void BM_load_full_ending_table(benchmark::State& state) {
 
 BENCHMARK(BM_analyys_miss);
 BENCHMARK(BM_analyys_hit);
+BENCHMARK(BM_analyys_compounds);
+BENCHMARK(BM_analyys_long_compound)->Arg(255)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_switch_call);
 BENCHMARK(BM_load_full_ending_table)->Unit(benchmark::kMillisecond);
 
