@@ -169,4 +169,27 @@ int compare_ignore_case(std::string_view a, std::string_view b) {
 
 bool equal_ignore_case(std::string_view a, std::string_view b) { return compare_ignore_case(a, b) == 0; }
 
+namespace {
+
+// The sort weight of a byte: its code point, or for a byte without a
+// character a value beyond every code point.
+uint32_t code_point_weight(unsigned char byte) {
+  const char16_t cp = cp1257_to_unicode(byte);
+  if (cp == kNone && byte != '?') return 0x110000u + byte;
+  return cp;
+}
+
+}  // namespace
+
+int compare_code_points(std::string_view a, std::string_view b) {
+  size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t x = code_point_weight(static_cast<unsigned char>(a[i]));
+    uint32_t y = code_point_weight(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
 }  // namespace morph

@@ -34,6 +34,12 @@ std::string upper_text(std::string_view text);
 int compare_ignore_case(std::string_view a, std::string_view b);
 bool equal_ignore_case(std::string_view a, std::string_view b);
 
+// Order by Unicode code point, character by character ("\xF0" U+0161 after
+// "\xFC" U+00FC); a text that is the beginning of a longer one comes first.
+// Bytes without a character sort after every character, by byte value, so
+// that only equal texts compare equal.
+int compare_code_points(std::string_view a, std::string_view b);
+
 }  // namespace morph
 
 #endif

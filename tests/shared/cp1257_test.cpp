@@ -54,5 +54,32 @@ TEST(Cp1257, OrderIgnoringCase) {
   EXPECT_TRUE(equal_ignore_case("\xD0okk", "\xF0OKK"));
 }
 
+// Each pair in ascending order; the byte order of the code page would put
+// several of them the other way round.
+TEST(Cp1257, OrderByCodePoint) {
+  struct Pair {
+    const char* lower;
+    const char* higher;
+  };
+  const Pair ascending[] = {
+      {"\xF5un", "\xFCmber"},    // õ before ü
+      {"\xFCmber", "\xF0okk"},   // ü U+00FC before š U+0161 (byte F0)
+      {"\xF0okk", "\xFE" "anr"},    // š before ž
+      {"\xFF", "\x80"},          // U+02D9 before the euro sign U+20AC
+      {"maj", "maja"},           // a beginning before the longer text
+      {"", "a"},
+      {"Z", "a"},                // letter case counts
+      {"\x80", "\x81"},          // a byte without a character after every character
+      {"?", "\x81"},              // and it is no question mark
+      {"\x81", "\x83"},          // such bytes among themselves by value
+  };
+  for (const Pair& p : ascending) {
+    EXPECT_LT(compare_code_points(p.lower, p.higher), 0) << p.lower << " / " << p.higher;
+    EXPECT_GT(compare_code_points(p.higher, p.lower), 0) << p.higher << " / " << p.lower;
+  }
+  EXPECT_EQ(compare_code_points("\xF5un", "\xF5un"), 0);
+  EXPECT_EQ(compare_code_points("", ""), 0);
+}
+
 }  // namespace
 }  // namespace morph
