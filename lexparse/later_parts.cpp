@@ -28,17 +28,10 @@ void load_form_exceptions() {
 
 void load_derivation_table() { locate_data_file("der-tab."); }
 
-// "kasutaja.dic" is only looked at when "lemma.dic" is there.
-void load_lexicon() {
-  if (locate_data_file("lemma.dic").empty()) return;
-  locate_data_file("kasutaja.dic");
-}
-
 bool analyse_exceptional_form(anablokk) { return false; }
 bool form_exception_starred(const anablokk&) { return false; }
 bool find_der_exception(anablokk) { return false; }
 bool der_exception_starred(const anablokk&) { return false; }
-bool lexicon_contains(const std::string&, const std::string&) { return false; }
 void analyse_derivation(anablokk) {}
 
 }  // namespace lexparse

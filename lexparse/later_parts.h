@@ -7,13 +7,13 @@
 #include <string>
 
 #include "lexparse/analysis_record.h"
+#include "lexparse/lemma_dictionary.h"
 
 namespace lexparse {
 
 void load_der_exceptions();
 void load_form_exceptions();
 void load_derivation_table();
-void load_lexicon();
 
 // Writes the analyses of the exceptional forms of the word; true when one of
 // them stands alone.
@@ -22,7 +22,6 @@ bool analyse_exceptional_form(anablokk record);
 bool form_exception_starred(const anablokk& record);
 bool find_der_exception(anablokk record);
 bool der_exception_starred(const anablokk& record);
-bool lexicon_contains(const std::string& lemma, const std::string& type_code);
 void analyse_derivation(anablokk record);
 
 }  // namespace lexparse

@@ -12,6 +12,7 @@
 #include "lexparse/char_classes.h"
 #include "lexparse/ending_table.h"
 #include "lexparse/form_codes.h"
+#include "lexparse/lemma_dictionary.h"
 #include "lexparse/analysis_record.h"
 #include "lexparse/compound_rules.h"
 #include "lexparse/word_lists.h"
@@ -48,6 +49,7 @@ struct LexState {
   ApostropheEndings apostrophe_endings;  // yla-tab
   anablokk pending_guess;                // last analysis the dictionary check held back
   bool base_emitted = false;             // the last type code's analysis was written
+  LemmaTree lemma_tree;                  // lemma.dic, kasutaja.dic
   WordLists word_lists;                  // tervik.ls, indekl.ls, osad.ls, yh_verb.ls, osised.ls, refdict2.ls
   CompoundRules compound_rules;          // fonoer.ls, reeglid.ls, kompo.ls
 };
