@@ -50,6 +50,8 @@ class FrontSplitter {
     }
   }
 
+  bool decomposes(size_t len) const { return head_[std::min(len, text_.size())] != kNone; }
+
   // The split of the first len characters; false (form = the piece) when
   // they do not decompose.
   bool split(size_t len, std::string& form) const {
@@ -62,6 +64,7 @@ class FrontSplitter {
     for (size_t at = len; head_[at] != at; at = head_[at]) cuts.push_back(head_[at]);
     std::reverse(cuts.begin(), cuts.end());
     form.clear();
+    form.reserve(len + cuts.size());
     size_t from = 0;
     for (size_t cut : cuts) {
       form.append(text_.substr(from, cut - from)).append("+");
@@ -126,10 +129,14 @@ void run_compound_pass(const anablokk& record) {
       analyse_endings(tail);
     }
   } else {
+    // The three tests of a cut have no effects of their own, so the cheapest
+    // goes first: the front table answers at once, while the shape and the
+    // rules look at the tail.
     for (size_t c = n - kShortestCompoundPart; c >= kShortestCompoundPart; --c) {
+      if (!splitter.decomposes(c)) continue;
       if (bad_part_shape(word, c + 1, n - c)) continue;
       if (boundary_blocked(word, c + 1)) continue;
-      if (!splitter.split(c, front)) continue;
+      splitter.split(c, front);
       state->prefix_text = scope.old_prefix() + front + "+";
       anablokk tail = record;
       tail.sqna = word.substr(c);

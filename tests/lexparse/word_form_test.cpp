@@ -293,6 +293,10 @@ TEST(WordForm, BoundaryRulesAndTailShapeDecideTheCut) {
 }
 
 TEST(WordForm, LongTokensFinishQuickly) {
+  // Each takes well under a tenth of a second in a release build; the bound
+  // leaves room for the sanitizers in a debug build, while a front split that
+  // tried its failed heads again would take far longer.
+  constexpr double kGenerousSeconds = 5.0;
   CompoundData data;
   // Fronts of repeated short parts have very many decompositions, and one
   // that begins with a letter no part begins with has none at all.
@@ -309,7 +313,7 @@ TEST(WordForm, LongTokensFinishQuickly) {
     const auto start = std::chrono::steady_clock::now();
     const std::string result = lp.analyse(token);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 2.0) << token.size() << " characters from " << token.substr(0, 8);
+    EXPECT_LT(seconds, kGenerousSeconds) << token.size() << " characters from " << token.substr(0, 8);
     EXPECT_FALSE(result.empty());
   }
 }
