@@ -18,18 +18,8 @@ void load_der_exceptions() {
   locate_data_file("der.exc");
 }
 
-// The sorted copy "form.srt", or else its two sources.
-void load_form_exceptions() {
-  if (!locate_data_file("form.srt").empty()) return;
-  log_line(kRebuildNote);
-  locate_data_file("form.exc");
-  locate_data_file("form2.exc");
-}
-
 void load_derivation_table() { locate_data_file("der-tab."); }
 
-bool analyse_exceptional_form(anablokk) { return false; }
-bool form_exception_starred(const anablokk&) { return false; }
 bool find_der_exception(anablokk) { return false; }
 bool der_exception_starred(const anablokk&) { return false; }
 void analyse_derivation(anablokk) {}

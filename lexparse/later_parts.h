@@ -7,19 +7,14 @@
 #include <string>
 
 #include "lexparse/analysis_record.h"
+#include "lexparse/form_exceptions.h"
 #include "lexparse/lemma_dictionary.h"
 
 namespace lexparse {
 
 void load_der_exceptions();
-void load_form_exceptions();
 void load_derivation_table();
 
-// Writes the analyses of the exceptional forms of the word; true when one of
-// them stands alone.
-bool analyse_exceptional_form(anablokk record);
-// True when an exceptional form marked "*" replaces this regular analysis.
-bool form_exception_starred(const anablokk& record);
 bool find_der_exception(anablokk record);
 bool der_exception_starred(const anablokk& record);
 void analyse_derivation(anablokk record);

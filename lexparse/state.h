@@ -12,6 +12,7 @@
 #include "lexparse/char_classes.h"
 #include "lexparse/ending_table.h"
 #include "lexparse/form_codes.h"
+#include "lexparse/form_exceptions.h"
 #include "lexparse/lemma_dictionary.h"
 #include "lexparse/analysis_record.h"
 #include "lexparse/compound_rules.h"
@@ -45,6 +46,7 @@ struct LexState {
   std::vector<std::string> class_lines;  // chars.ini as lines
   ClassSets class_sets;                  // chars.ini as sets
   FormCodeTable form_code_table;         // fcodes.ini
+  FormExceptionTable form_exceptions;    // form.srt, or form.exc and form2.exc
   EndingTable ending_table;              // form-tab or form-tab.ls
   ApostropheEndings apostrophe_endings;  // yla-tab
   anablokk pending_guess;                // last analysis the dictionary check held back
