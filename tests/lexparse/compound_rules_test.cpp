@@ -40,7 +40,8 @@ TEST_F(CompoundRulesTest, ShapeOfTailsWithTheBuiltInAcceptedTails) {
       {"Mis", true},                                                      // accepted tails match exactly
       {"krt", true},       {"krrrrrrt", true},                            // consonants only
       {"tra", true},       {"stra", true},          {"kram", true},       {"stram", true},
-      {"\xF0\xF0" "a", true},                                             // š is a consonant: CCW
+      {"\xF0\xF0" "a", true},   {"\xFE\xFE\x61", true},   {"\xF0\xFE\xFE\xF5\x6C", true},  // š, ž: CCW, CCCWC
+      {"\xFEuri", false},
       {"vars", false},     {"ast", false},          {"maja", false},
       {"strata", false},   {"krrrrra", false},                            // longer parts need a vowel only
   };

@@ -39,6 +39,16 @@ TEST(WordForm, CompoundLinesFollowTheSimpleAnalysis) {
                                         analysis_line("kalamaja", "maja", kNominative, "kala+maja", "16_S"));
 }
 
+TEST(WordForm, AStrippedCliticStaysWithTheCompound) {
+  CompoundData data;
+  data.file("osised.ls", "kala\n");
+  Lexparse lp = data.load();
+  ASSERT_TRUE(lp.lib.loaded());
+  // The tail carries the clitic mark of the word.
+  EXPECT_EQ(lp.analyse("kalamajagi"),
+            std::string(kSeparatorLine) + "kalamajagi =maja  (SG-NOM--^  >kala+maja !16_S\r\n");
+}
+
 TEST(WordForm, SwitchesThatStartTheCompoundPass) {
   CompoundData data;
   data.file("osised.ls", "kala\n");
