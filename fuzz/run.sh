@@ -8,8 +8,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
 
+# Warnings are checked by the gcc builds; here only crashes count.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMORPH_FUZZ=ON -DMORPH_TESTS=OFF -DMORPH_BENCH=OFF -DMORPH_WERROR=ON >/dev/null
+  -DMORPH_FUZZ=ON -DMORPH_TESTS=OFF -DMORPH_BENCH=OFF -DMORPH_WERROR=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target lexparse_tokens_fuzzer lexparse_data_fuzzer
 
 # New inputs go to a scratch corpus; the committed seeds are only read. Each
