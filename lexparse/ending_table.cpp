@@ -19,16 +19,6 @@ std::vector<std::string> read_table_file(const std::string& name) {
   return lines;
 }
 
-// Takes the text before the next comma off the line; without a comma the
-// field is empty and the line stays as it is.
-std::string take_field(std::string& rest) {
-  size_t comma = rest.find(',');
-  if (comma == std::string::npos) return {};
-  std::string field = rest.substr(0, comma);
-  rest.erase(0, comma + 1);
-  return field;
-}
-
 // Replaces every class list "=ending,form code" by the list of the first row
 // with that ending and form code, once, in row order.
 void resolve_references(EndingTable& table) {
@@ -60,6 +50,14 @@ void resolve_references(EndingTable& table) {
 }
 
 }  // namespace
+
+std::string take_field(std::string& rest) {
+  size_t comma = rest.find(',');
+  if (comma == std::string::npos) return {};
+  std::string field = rest.substr(0, comma);
+  rest.erase(0, comma + 1);
+  return field;
+}
 
 void load_ending_table() {
   std::string name = locate_data_file("form-tab.");

@@ -40,6 +40,10 @@ void load_ending_table();
 // Reads "yla-tab".
 void load_apostrophe_endings();
 
+// Takes the text before the next comma off the line; without a comma the
+// field is empty and the line stays as it is.
+std::string take_field(std::string& rest);
+
 // The form codes of the apostrophe-ending rows whose ending equals the
 // given one, in row order.
 std::vector<std::string> find_apostrophe_endings(const std::string& ending);

@@ -16,6 +16,8 @@
 #include "lexparse/lemma_dictionary.h"
 #include "lexparse/analysis_record.h"
 #include "lexparse/compound_rules.h"
+#include "lexparse/der_exceptions.h"
+#include "lexparse/derivations.h"
 #include "lexparse/word_lists.h"
 
 namespace lexparse {
@@ -54,6 +56,8 @@ struct LexState {
   LemmaTree lemma_tree;                  // lemma.dic, kasutaja.dic
   WordLists word_lists;                  // tervik.ls, indekl.ls, osad.ls, yh_verb.ls, osised.ls, refdict2.ls
   CompoundRules compound_rules;          // fonoer.ls, reeglid.ls, kompo.ls
+  DerExceptionTable der_exceptions;      // der.srt, or der.exc
+  DerivationList derivation_list;        // der-tab
 };
 
 // The state of the loaded library; null before loading and after unloading.

@@ -16,7 +16,8 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The lemma list that the stem generator gives for a stem and stem class.
+}  // namespace
+
 std::string create_lemma_list(const std::string& stem, int number, const std::string& code) {
   char stem_buffer[kLemmaBufferBytes] = {};
   char code_buffer[8] = {};
@@ -28,8 +29,6 @@ std::string create_lemma_list(const std::string& stem, int number, const std::st
   // Read up to the NUL, never past the buffer, whatever the callee wrote.
   return morph::bounded_text(lemmas, sizeof lemmas);
 }
-
-}  // namespace
 
 void analyse_endings(anablokk record) {
   if (analyse_exceptional_form(record)) return;

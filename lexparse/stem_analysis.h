@@ -37,6 +37,9 @@ void analyse_stem_classes(anablokk record, const std::string& class_list);
 // One stem class: lemma candidates, their type codes, the analysis lines.
 void analyse_stem_class(anablokk record);
 
+// The lemma list that the stem generator gives for a stem and stem class,
+// both buffers zeroed first; a stem longer than 255 characters is cut.
+std::string create_lemma_list(const std::string& stem, int number, const std::string& code);
 // Takes the next candidate off a "|"-separated lemma list, cut before "(".
 std::string next_lemma_candidate(std::string& list);
 // Takes the next type code off a type list ("?", "|" and "~" alike); false

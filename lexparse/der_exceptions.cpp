@@ -1,0 +1,185 @@
+#include "lexparse/der_exceptions.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "lexparse/analysis_lines.h"
+#include "lexparse/derivations.h"
+#include "lexparse/form_exceptions.h"
+#include "lexparse/state.h"
+#include "shared/cp1257.h"
+#include "shared/textfile.h"
+#include "shared/textutil.h"
+
+namespace lexparse {
+
+namespace {
+
+constexpr const char* kRebuildNote = "Teen uue";
+constexpr const char* kFirstVerbTypeCode = "27";  // codes sorting from here on name verbs (41 too)
+constexpr int kCopyFields = 5;                    // text fields before the flag in a line of the copy
+
+std::vector<std::string> read_lines(const std::string& name) {
+  std::vector<std::string> lines;
+  if (!morph::read_text_lines(name, morph::LoneCr::kept, lines)) throw std::runtime_error("cannot read " + name);
+  return lines;
+}
+
+void log_count(int count) {
+  log_line("... max " + std::to_string(kDerExceptionCapacity) + ", kasutatud " + std::to_string(count));
+}
+
+// Removes every apostrophe, "[" and "]" from the key of a bracketed field.
+std::string without_brackets(const std::string& field) {
+  std::string key;
+  for (char c : field)
+    if (c != '\'' && c != '[' && c != ']') key += c;
+  return key;
+}
+
+// Puts the record at position n + 1 and moves it towards the front while its
+// key sorts before the key of the record just before it, so that equal keys
+// stay in reading order.
+void insert_sorted(DerExceptionTable& table, int n, drtype record) {
+  size_t pos = static_cast<size_t>(n) + 1;
+  table[pos] = std::move(record);
+  while (pos > 1 && morph::compare_code_points(table[pos].erandvorm, table[pos - 1].erandvorm) < 0) {
+    std::swap(table[pos], table[pos - 1]);
+    --pos;
+  }
+}
+
+}  // namespace
+
+// The fields of a line: type code, base lemma, derived lemma with "[" after
+// its derivation stem, derivation code; the flag is the line's last character.
+// A line with fewer than three commas has no derived lemma, and one whose
+// base lemma is empty would end the table for every look-up and be left out
+// of the copy: neither gives a record.
+bool parse_der_exception_line(const std::string& line, drtype& record) {
+  const size_t c1 = line.find(',');
+  if (c1 == std::string::npos) return false;
+  const size_t c2 = line.find(',', c1 + 1);
+  if (c2 == std::string::npos) return false;
+  const size_t c3 = line.find(',', c2 + 1);
+  if (c3 == std::string::npos) return false;
+  const size_t c4 = line.find(',', c3 + 1);
+
+  record = drtype{};
+  record.tyypliik = line.substr(0, c1);
+  record.derlemma = extract_marks(line.substr(c1 + 1, c2 - c1 - 1));
+  if (record.derlemma.empty()) return false;
+  if (record.tyypliik >= kFirstVerbTypeCode) record.derlemma += "ma";
+  const std::string derived = extract_marks(line.substr(c2 + 1, c3 - c2 - 1));
+  const size_t bracket = derived.find('[');
+  record.dertyvi = derived.substr(0, bracket);
+  record.erandvorm = bracket == std::string::npos ? derived : without_brackets(derived);
+  if (c4 != std::string::npos) record.derkood = line.substr(c3 + 1, c4 - c3 - 1);
+  record.tingimus.assign(1, line.back());
+  return true;
+}
+
+std::string der_copy_line(const drtype& record) {
+  return record.tyypliik + "," + record.derlemma + "," + record.dertyvi + "," + record.erandvorm + "," +
+         record.derkood + "," + record.tingimus;
+}
+
+// Split at the first five commas; the flag is the first character after the
+// fifth. A line that lacks its last fields leaves them empty.
+drtype parse_der_copy_line(const std::string& line) {
+  drtype record;
+  std::string* fields[kCopyFields] = {&record.tyypliik, &record.derlemma, &record.dertyvi, &record.erandvorm,
+                                      &record.derkood};
+  size_t start = 0;
+  for (std::string* field : fields) {
+    const size_t comma = line.find(',', start);
+    if (comma == std::string::npos) {
+      *field = line.substr(start);
+      return record;
+    }
+    *field = line.substr(start, comma - start);
+    start = comma + 1;
+  }
+  if (start < line.size()) record.tingimus.assign(1, line[start]);
+  return record;
+}
+
+void load_der_exceptions() {
+  const std::string name = locate_data_file(kDerExceptionCopy);
+  if (name.empty()) {
+    log_line(kRebuildNote);
+    build_der_exceptions();
+    return;
+  }
+  DerExceptionTable& table = state->der_exceptions;
+  for (drtype& record : table) record = drtype{};
+  // The copy is read as written: record k for line k, an empty line leaving
+  // its record empty; nothing is sorted or skipped.
+  int count = 0;
+  for (const std::string& raw : read_lines(name)) {
+    if (count >= kDerExceptionCapacity) break;
+    ++count;
+    const std::string line = morph::trim(raw);
+    if (!line.empty()) table[static_cast<size_t>(count)] = parse_der_copy_line(line);
+  }
+  log_count(count);
+}
+
+void build_der_exceptions() {
+  DerExceptionTable& table = state->der_exceptions;
+  for (drtype& record : table) record = drtype{};
+  const std::string name = locate_data_file(kDerExceptionSource);
+  // Without a source there is no count line and no copy, so every load
+  // tries again.
+  if (name.empty()) return;
+  int n = 0;
+  for (const std::string& raw : read_lines(name)) {
+    if (n >= kDerExceptionCapacity) break;
+    const std::string line = morph::trim(raw);
+    if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+    drtype record;
+    if (!parse_der_exception_line(line, record)) continue;
+    insert_sorted(table, n, std::move(record));
+    ++n;
+  }
+  log_count(n);
+
+  std::vector<std::string> copy;
+  for (int k = 1; k <= kDerExceptionCapacity; ++k) {
+    const drtype& record = table[static_cast<size_t>(k)];
+    if (!record.derlemma.empty()) copy.push_back(der_copy_line(record));
+  }
+  if (!morph::write_lines_crlf(kDerExceptionCopy, copy))
+    throw std::runtime_error(std::string("cannot write ") + kDerExceptionCopy);
+}
+
+bool find_der_exception(anablokk record) {
+  const DerExceptionTable& table = state->der_exceptions;
+  for (int k = 1; k <= kDerExceptionCapacity; ++k) {
+    const drtype& entry = table[static_cast<size_t>(k)];
+    if (entry.derlemma.empty()) break;
+    if (entry.erandvorm != record.x_vormilemma) continue;
+    record.x_dertyvi = entry.dertyvi;
+    record.x_derkood = entry.derkood;
+    record.x_derlemma = entry.derlemma;
+    record.x_tyypliik = entry.tyypliik;
+    emit_held_back_base();
+    emit_derivation(record);
+    return entry.tingimus == "*";
+  }
+  return false;
+}
+
+bool der_exception_starred(const anablokk& record) {
+  const DerExceptionTable& table = state->der_exceptions;
+  for (int k = 1; k <= kDerExceptionCapacity; ++k) {
+    const drtype& entry = table[static_cast<size_t>(k)];
+    if (entry.derlemma.empty()) break;
+    if (entry.derkood == record.x_derkood && entry.tyypliik == record.x_tyypliik &&
+        entry.derlemma == record.x_derlemma)
+      return entry.tingimus == "*";
+  }
+  return false;
+}
+
+}  // namespace lexparse
