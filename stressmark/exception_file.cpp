@@ -1,19 +1,14 @@
 #include "stressmark/exception_file.h"
 
 #include "shared/textfile.h"
+#include "stressmark/data_lines.h"
+#include "stressmark/patterns.h"
 
 namespace stressmark {
 
 namespace {
 // Longest type text kept from an entry.
 constexpr size_t kMaxTypeText = 255;
-
-std::string remove_marks(const std::string& word) {
-  std::string key;
-  for (char c : word)
-    if (c != '\'' && c != '`') key += c;
-  return key;
-}
 }  // namespace
 
 ExceptionList make_exception_list() { return ExceptionList(true, false, morph::Duplicates::accept); }
@@ -22,11 +17,8 @@ void parse_exception_lines(const std::vector<std::string>& lines, ExceptionList&
   // Taken from the last line to the first: each entry goes in front of its
   // equal keys, so equal keys end up in file order.
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-    const std::string& raw = *it;
-    size_t end = raw.size();
-    while (end > 0 && static_cast<unsigned char>(raw[end - 1]) <= 0x20) --end;
-    std::string line = raw.substr(0, end);
-    if (line.empty() || line[0] == '#' || line[0] == '/' || line[0] == ';') continue;
+    std::string line = drop_trailing_blanks(*it);
+    if (is_skipped_line(line)) continue;
 
     size_t blank = line.find(' ');
     if (blank == std::string::npos || blank == 0) continue;
@@ -34,7 +26,7 @@ void parse_exception_lines(const std::vector<std::string>& lines, ExceptionList&
     Treegel entry;
     entry.sisend = line.substr(0, blank);
     entry.tp = line.substr(blank + 1, kMaxTypeText);
-    std::string key = remove_marks(entry.sisend);
+    std::string key = strip_marks(entry.sisend);
     exceptions.add(std::move(key), std::move(entry));
   }
 }

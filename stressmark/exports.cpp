@@ -5,6 +5,7 @@
 #include "shared/textutil.h"
 #include "stressmark/char_classes.h"
 #include "stressmark/exception_file.h"
+#include "stressmark/library.h"
 #include "stressmark/marker_state.h"
 #include "stressmark/marking.h"
 #include "stressmark/rule_file.h"
@@ -26,7 +27,18 @@ bool load_tables(MarkerState& state) {
   return true;
 }
 
-__attribute__((constructor)) void load_marker() {
+__attribute__((constructor)) void on_load() { load_marker(); }
+__attribute__((destructor)) void on_unload() { unload_marker(); }
+
+bool ready() { return !g_load_failed && g_state != nullptr; }
+
+// The empty text, for a failed load or a failure inside a call.
+void write_empty(char* buffer, size_t size) { morph::copy_to_buffer(buffer, size, ""); }
+
+}  // namespace
+
+void load_marker() {
+  unload_marker();
   try {
     g_state = new MarkerState();
     g_load_failed = !load_tables(*g_state);
@@ -35,17 +47,12 @@ __attribute__((constructor)) void load_marker() {
   }
 }
 
-__attribute__((destructor)) void unload_marker() {
+void unload_marker() {
   delete g_state;
   g_state = nullptr;
+  g_load_failed = true;
 }
 
-bool ready() { return !g_load_failed && g_state != nullptr; }
-
-// The empty text, for a failed load or a failure inside a call.
-void write_empty(char* buffer, size_t size) { morph::copy_to_buffer(buffer, size, ""); }
-
-}  // namespace
 }  // namespace stressmark
 
 using namespace stressmark;

@@ -27,10 +27,7 @@ std::string mark_word(MarkerState& state, std::string_view input) {
   state.trace_list.clear();
   state.result_entries.clear();
 
-  std::string text;
-  text.reserve(input.size());
-  for (char c : input)
-    if (c != '\'' && c != '`') text += c;
+  std::string text = strip_marks(input);
 
   std::string word, types;
   size_t blank = text.find(' ');

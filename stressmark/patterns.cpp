@@ -94,12 +94,19 @@ std::string apply_marks(const ClassSets& classes, const std::string& form, std::
   return result;
 }
 
-std::string strip_hyphens(std::string_view form) {
-  std::string plain;
-  plain.reserve(form.size());
-  for (char c : form)
-    if (c != '-') plain += c;
-  return plain;
+namespace {
+// The text without any of the bytes in drop.
+std::string without(std::string_view text, std::string_view drop) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (char c : text)
+    if (drop.find(c) == std::string_view::npos) kept += c;
+  return kept;
 }
+}  // namespace
+
+std::string strip_hyphens(std::string_view form) { return without(form, "-"); }
+
+std::string strip_marks(std::string_view text) { return without(text, "'`"); }
 
 }  // namespace stressmark

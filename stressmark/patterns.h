@@ -26,6 +26,9 @@ std::string apply_marks(const ClassSets& classes, const std::string& form, std::
 // The form with every "-" removed.
 std::string strip_hyphens(std::string_view form);
 
+// The text with every mark ("'" and "`") removed.
+std::string strip_marks(std::string_view text);
+
 }  // namespace stressmark
 
 #endif

@@ -2,19 +2,11 @@
 
 #include "shared/textfile.h"
 #include "shared/textutil.h"
+#include "stressmark/data_lines.h"
 
 namespace stressmark {
 
 namespace {
-
-// Drops the trailing bytes up to and including the blank (0x20 and below).
-std::string trim_right(const std::string& line) {
-  size_t end = line.size();
-  while (end > 0 && static_cast<unsigned char>(line[end - 1]) <= 0x20) --end;
-  return line.substr(0, end);
-}
-
-bool is_comment(const std::string& line) { return line[0] == '#' || line[0] == '/' || line[0] == ';'; }
 
 // Pattern shorthands: "!W" is a non-vowel or the start of the word, "W1W1"
 // a doubled vowel, "W1W2" two different vowels. Rewritten in this order.
@@ -30,8 +22,8 @@ std::vector<Treegel> parse_rule_lines(const std::vector<std::string>& lines) {
   std::vector<Treegel> rules;
   std::string current_key;
   for (const std::string& raw : lines) {
-    std::string line = trim_right(raw);
-    if (line.empty() || is_comment(line)) continue;
+    std::string line = drop_trailing_blanks(raw);
+    if (is_skipped_line(line)) continue;
 
     size_t tab1 = line.find('\t');
     if (tab1 == std::string::npos) continue;

@@ -225,6 +225,31 @@ TEST(StressmarkMarking, SyllableCountTakesTheFirstOfTheGreatestCount) {
   EXPECT_EQ(mark(marker, "kala 16_S").trace, (Lines{"R: k'ala 16 k-'a-l-a (16\t.\t4\t3)"}));
 }
 
+TEST(StressmarkMarking, PartwordGetsTheFirst255BytesOfTheWord) {
+  // Only the division listed for the first 255 bytes gives "ka-la"; words
+  // of 255 bytes and more are cut to them, a shorter word is divided by the
+  // stand-in's rules.
+  Marker marker({
+      {"partword.txt", std::string(255, 'a') + "\tka-la\nkala\tka-la\n"},
+      {"quantmark.rul", "16\t.\t2\t1\n"},
+  });
+  struct Case {
+    size_t length;
+    bool cut_division;
+  } cases[] = {{254, false}, {255, true}, {256, true}, {300, true}};
+  for (const Case& c : cases) {
+    std::string entries = marker.stress(std::string(c.length, 'a') + " 16_S");
+    EXPECT_EQ(entries == "kal'a 16_S", c.cut_division) << c.length << ": " << entries;
+  }
+}
+
+TEST(StressmarkMarking, TypeListFromDeclclassIsCutTo254Bytes) {
+  // declclass gets room for 255 bytes, its NUL included.
+  const std::string list = "16_S|" + std::string(300, 'x');
+  Marker marker({{"declclass.txt", "kala\t" + list + "\n"}});
+  EXPECT_EQ(mark(marker, "kala").form_line, "# " + list.substr(0, 254));
+}
+
 TEST(StressmarkMarking, MarkingUsesTheLastDivisionOfTheHyphenatedForm) {
   Marker marker({
       {"partword.txt", "trio\ttri-o\ntri-o\ttr-io|t-rio\n"},
