@@ -140,7 +140,10 @@ void RuleSet::generateParadigm(const FormGenerator& generator, const std::string
                                int32_t markup, int32_t namingMode, unsigned char* records, int32_t capacity,
                                int32_t& recordCounter) const {
   const int32_t c = recordCounter;
-  if (c < capacity) registry->lookupWord(baseWord, typeNumber);
+  // A group that begins beyond the capacity writes nothing and merges
+  // nothing.
+  const bool merging = c < capacity;
+  if (merging) registry->lookupWord(baseWord, typeNumber);
   const bool verb = typeNumber >= kFirstVerbType;
   const int32_t rows = verb ? generator.verbFormCount : generator.nominalFormCount;
   int32_t handled = 0;
@@ -151,28 +154,38 @@ void RuleSet::generateParadigm(const FormGenerator& generator, const std::string
     // The record lies at the group's first position + the form index.
     const int32_t p = c + formIndex;
     unsigned char* record = p < capacity ? record_at(records, p) : nullptr;
-    FormSlots slots(record);
+    FormSlots slots(record);  // stores nothing for a position beyond the capacity
     int formCounter = 0;
     bool replace = false;
     if (record != nullptr) {
       write_record_head(record, typeNumber, pos, variant, generator.formName(typeNumber, formIndex, namingMode));
+    }
+    // The exceptional forms are merged also for the positions of the group
+    // that lie beyond the capacity (storing nothing there), so that the
+    // exception cursor walks the word's entries as with a larger array and
+    // the records below the capacity are the same.
+    if (merging) {
       registry->mergeExceptions(typeNumber, baseWord, entry->first, slots, stems, start, end, markup, 0,
                                 formCounter, replace);
     }
-    if (record != nullptr && !replace && formIndex < count) {
-      bool pendingSkip = false;
-      for (const FormRule& rule : rules[formIndex]) {
-        if (pendingSkip) {
-          pendingSkip = false;
-          continue;
+    if (!replace && formIndex < count) {
+      if (record != nullptr) {
+        bool pendingSkip = false;
+        for (const FormRule& rule : rules[formIndex]) {
+          if (pendingSkip) {
+            pendingSkip = false;
+            continue;
+          }
+          AForm form = applyRule(rule, stems, start, end);
+          if (form.text == "?") continue;
+          slots.store(formCounter, form.text, form.stemLength);
+          if (rule.orElse) pendingSkip = true;
         }
-        AForm form = applyRule(rule, stems, start, end);
-        if (form.text == "?") continue;
-        slots.store(formCounter, form.text, form.stemLength);
-        if (rule.orElse) pendingSkip = true;
       }
-      registry->mergeExceptions(typeNumber, baseWord, entry->first, slots, stems, start, end, markup, 1,
-                                formCounter, replace);
+      if (merging) {
+        registry->mergeExceptions(typeNumber, baseWord, entry->first, slots, stems, start, end, markup, 1,
+                                  formCounter, replace);
+      }
     }
     if (record != nullptr) put_int(record + kFormCountAt, formCounter);
   }
