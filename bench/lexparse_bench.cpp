@@ -119,7 +119,7 @@ void BM_analyys_hit(benchmark::State& state) {
 // Compounds of the sample vocabulary, every call a cache miss: the compound
 // pass tries up to n - 3 cuts, each with a front decomposition.
 const std::vector<std::string> kCompounds = {
-    "kalamaja", "isamajas", "lauluraamatut", "majaisa", "kalaisa", "l\xE4\x62iloetud", "etteloetud",
+    "kalamaja", "isamajas", "lauluraamatut", "majaisa", "kalaisa", "l\xE4\x62iloetav", "etteloetav",
 };
 
 void BM_analyys_compounds(benchmark::State& state) {

@@ -40,7 +40,7 @@ const char* const kFiles[] = {
 constexpr size_t kFileCount = sizeof kFiles / sizeof kFiles[0];
 
 const char* const kTokens[] = {
-    "??",        "kalamaja", "majaisa", "lauluraamatut", "l\xE4\x62iloetud", "v\xE4gagi",
+    "??",        "kalamaja", "majaisa", "lauluraamatut", "l\xE4\x62iloetav", "v\xE4gagi",
     "kala-maja", "maja'st",  "XIV",     "12.",           "Kalamajagi",       "aaaaaaaaaaaaaaaaaaaa",
 };
 

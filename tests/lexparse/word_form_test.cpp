@@ -302,6 +302,31 @@ TEST(WordForm, BoundaryRulesAndTailShapeDecideTheCut) {
   }
 }
 
+TEST(WordForm, CompoundsOfTheSampleVocabulary) {
+  morph::test::TempDir dir;
+  morph::test::copy_sample_data(dir.path());
+  Lexparse lp = load_lexparse(dir.path());
+  ASSERT_TRUE(lp.lib.loaded());
+  const struct {
+    const char* token;
+    const char* shows;  // null: no analysis at all
+  } cases[] = {
+      {"kalamaja", "  >kala+maja !16_S\r\n"},
+      {"lauluraamatut", "  >laulu+raamat !02_S\r\n"},
+      {"majaisa", "  >maja+isa !17_S\r\n"},            // a whole compound ...
+      {"kalaisa", nullptr},                              // ... of a back component
+      {"l\xE4\x62iloetav", "  >l\xE4\x62i+_lugema !27_V\r\n"},  // a particle verb
+      {"k\xF5igepealt", "  >k\xF5ige+pealt !41_D\r\n"},      // an indeclinable word
+  };
+  for (const auto& c : cases) {
+    const std::string result = lp.analyse(c.token);
+    if (c.shows == nullptr)
+      EXPECT_EQ(result, fallback(c.token));
+    else
+      EXPECT_NE(result.find(c.shows), std::string::npos) << c.token << ": " << result;
+  }
+}
+
 TEST(WordForm, LongTokensFinishQuickly) {
   // Each takes well under a tenth of a second in a release build; the bound
   // leaves room for the sanitizers in a debug build, while a front split that
