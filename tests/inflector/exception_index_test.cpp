@@ -1,0 +1,360 @@
+// The index "form.ndx": written when it is missing or older than
+// "form.exc", read while it is current, rebuilt when it does not fit the
+// entries; the error exits; the limit of 65,535 entries and long lines.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "tests/inflector/inflector_fixture.h"
+
+namespace inflector_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kMajaRules[] = "tyyp=16\nSG-NOM--:0[]\nSG-GEN--:1[]\nPL-NOM--:1[d]\n";
+
+DataFiles maja_files(const std::string& exceptions) {
+  DataFiles f;
+  f.rules = std::string(kMajaRules) + "tyyp=17\nSG-NOM--:0[]\nSG-GEN--:1[]\nPL-NOM--:1[d]\n";
+  f.exceptions = exceptions;
+  f.types = type_line("maja", "16_S") + type_line("isa", "17_S");
+  f.stems = stem_line("maja", 16, "maja:0 maja:1") + stem_line("isa", 17, "isa:0 isa:1");
+  return f;
+}
+
+// The forms of each record, in row order (SG-NOM--, SG-GEN--, PL-NOM--).
+std::vector<std::string> rows_of(const Inflector& lib, const std::string& word) {
+  std::vector<std::string> out;
+  for (const InflectorFormRecord& r : lib.records(word)) out.push_back(forms_of(r));
+  return out;
+}
+using Rows = std::vector<std::string>;
+
+std::string le(uint32_t value, int bytes) {
+  std::string out;
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  return out;
+}
+
+// An index block: the type number, then its entry numbers.
+std::string block(int32_t type, std::initializer_list<uint16_t> numbers) {
+  std::string out = le(static_cast<uint32_t>(type), 4);
+  for (uint16_t n : numbers) out += le(n, 2);
+  return out;
+}
+
+// Sets a file's modification time, in whole seconds from now.
+void set_time(const morph::test::TempDir& dir, const std::string& name, int seconds_from_now) {
+  const auto when = fs::file_time_type::clock::now() + std::chrono::seconds(seconds_from_now);
+  fs::last_write_time(dir.path() + "/" + name, std::chrono::floor<std::chrono::seconds>(when));
+}
+
+// A load that may end the process, run in a child: its exit status and
+// what it wrote to the standard error stream. With `unprivileged`, the
+// child runs as a user that file permissions apply to; status -2 when no
+// such user can be had.
+struct ChildLoad {
+  int status = -1;
+  std::string stderr_text;
+};
+
+ChildLoad load_in_child(const std::string& dir, bool unprivileged) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return {};
+  std::fflush(nullptr);  // nothing buffered is written twice
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_ends[0]);
+    dup2(pipe_ends[1], STDERR_FILENO);
+    if (unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+    morph::test::load_library_in(dir, "inflector", false);
+    _exit(0);
+  }
+  close(pipe_ends[1]);
+  ChildLoad result;
+  char chunk[256];
+  ssize_t n;
+  while ((n = read(pipe_ends[0], chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)) {
+    if (n > 0) result.stderr_text.append(chunk, static_cast<size_t>(n));
+  }
+  close(pipe_ends[0]);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return result;
+  result.status = WEXITSTATUS(status);
+  if (unprivileged && result.status == 100) result.status = -2;
+  return result;
+}
+
+// Entries of types 3 and 17 only, with 2 and 5 entries; the comment and the
+// line that is no entry take no entry number.
+const char kTwoTypes[] =
+    "; two types\n"
+    "17_S,isa,is[u],SG-NOM--,-,-,!\n"     // 0
+    "03_S,vesi,x[1],SG-GEN--,-,-,!\n"     // 1
+    "17_S,isa,is[e],SG-GEN--,-,-,+\n"     // 2
+    "17_S,\xF5un,x[3],SG-NOM--,-,-,!\n"   // 3
+    "x,no,entry,SG-NOM--,-,-,!\n"
+    "03_S,auto,x[4],SG-GEN--,-,-,!\n"     // 4
+    "17_S,is'a,is[o],SG-GEN--,-,-,%\n"    // 5
+    "17_S,aken,x[6],SG-NOM--,-,-,!\n";    // 6
+
+TEST(IndexFile, WrittenOnFirstLoadInEntryOrder) {
+  Inflector lib(maja_files(kTwoTypes));
+  // Type 3: auto, vesi. Type 17: õun first (its byte is negative), aken,
+  // then isa with SG-GEN-- ("%" before "+") before SG-NOM--.
+  EXPECT_EQ(lib.dir().read("form.ndx"), block(3, {4, 1}) + block(17, {3, 6, 5, 2, 0}));
+  EXPECT_EQ(lib.dir().read("form.ndx").size(), 22u);
+  EXPECT_EQ(rows_of(lib, "isa"), (Rows{"isu/2", "iso/2 isa/3 ise/2", "isad/3"}));
+}
+
+TEST(IndexFile, FileWithoutEntriesGivesAnEmptyIndex) {
+  for (const char* exceptions : {"", "; nothing\n\nx,y\n"}) {
+    SCOPED_TRACE(exceptions);
+    Inflector lib(maja_files(exceptions));
+    EXPECT_TRUE(lib.dir().exists("form.ndx"));
+    EXPECT_EQ(lib.dir().read("form.ndx"), "");
+  }
+}
+
+// Entries equal in lemma, form code and flag keep the order of the index,
+// so an index in the other order shows whether it was read.
+const char kEqualPair[] = "16_S,maja,maj[u],SG-GEN--,-,-,!\n16_S,maja,maj[o],SG-GEN--,-,-,!\n";
+
+// Loads the library in a directory that already holds its files.
+class IndexReload : public testing::Test {
+ protected:
+  void SetUp() override {
+    const DataFiles f = maja_files(kEqualPair);
+    dir_.write("fcodes.ini", f.fcodes);
+    dir_.write("form.rul", f.rules);
+    dir_.write("form.exc", f.exceptions);
+    dir_.write("declclass.txt", f.types);
+    dir_.write("wordbase.txt", f.stems);
+  }
+  std::string sg_gen() {
+    morph::LoadedLibrary lib = morph::test::load_library_in(dir_.path(), "inflector");
+    auto fn = lib.function<int32_t (*)(const char*, int32_t, int32_t, void*, int32_t)>("SynthesizeForms");
+    std::vector<InflectorFormRecord> records(3);
+    if (fn == nullptr || fn("maja", 0, 0, records.data(), 3) != 3) return "<no records>";
+    return forms_of(records[1]);
+  }
+  morph::test::TempDir dir_;
+};
+
+TEST_F(IndexReload, CurrentIndexIsRead) {
+  for (int index_time : {0, 5}) {  // the same time as "form.exc", and later
+    SCOPED_TRACE(index_time);
+    dir_.write("form.ndx", block(16, {1, 0}));
+    set_time(dir_, "form.exc", -100);
+    set_time(dir_, "form.ndx", -100 + index_time);
+    EXPECT_EQ(sg_gen(), "majo/3 maju/3");
+    EXPECT_EQ(dir_.read("form.ndx"), block(16, {1, 0}));
+  }
+}
+
+TEST_F(IndexReload, IndexOlderThanTheFileIsRebuilt) {
+  dir_.write("form.ndx", block(16, {1, 0}));
+  set_time(dir_, "form.ndx", -100);
+  set_time(dir_, "form.exc", -99);
+  EXPECT_EQ(sg_gen(), "maju/3 majo/3");
+  EXPECT_EQ(dir_.read("form.ndx"), block(16, {0, 1}));
+}
+
+TEST_F(IndexReload, WrittenOnceThenReadThenRebuiltWhenTheFileChanges) {
+  EXPECT_EQ(sg_gen(), "maju/3 majo/3");
+  ASSERT_EQ(dir_.read("form.ndx"), block(16, {0, 1}));
+  set_time(dir_, "form.exc", -100);
+  set_time(dir_, "form.ndx", -50);
+  EXPECT_EQ(sg_gen(), "maju/3 majo/3");
+  EXPECT_EQ(fs::last_write_time(dir_.path() + "/form.ndx"),
+            std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::seconds(50)))
+      << "a current index is not written again";
+  // A changed "form.exc", newer than the index: the new entry counts.
+  dir_.write("form.exc", std::string("16_S,maja,maj[e],SG-GEN--,-,-,%\n") + kEqualPair);
+  set_time(dir_, "form.exc", -10);
+  EXPECT_EQ(sg_gen(), "maje/3 maja/4");
+  EXPECT_EQ(dir_.read("form.ndx"), block(16, {0, 1, 2}));
+}
+
+// A current index that does not fit the entries of "form.exc" is built
+// anew; the records are those of a fresh index.
+struct BadIndex {
+  std::string name;
+  std::string bytes;
+};
+
+void PrintTo(const BadIndex& c, std::ostream* os) { *os << c.name; }
+
+class IndexMismatch : public testing::TestWithParam<BadIndex> {};
+
+// Type 16: kala (2), maja SG-GEN-- (0), maja SG-NOM-- (3); type 17: isa (1).
+const char kFourEntries[] =
+    "16_S,maja,maj[u],SG-GEN--,-,-,!\n"
+    "17_S,isa,is[u],SG-NOM--,-,-,!\n"
+    "16_S,kala,kal[u],SG-NOM--,-,-,!\n"
+    "16_S,maja,maj[o],SG-NOM--,-,-,!\n";
+
+std::string good_index() { return block(16, {2, 0, 3}) + block(17, {1}); }
+
+std::string garbage(size_t n, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string out;
+  for (size_t i = 0; i < n; ++i) out.push_back(static_cast<char>(random() & 0xFF));
+  return out;
+}
+
+TEST_P(IndexMismatch, IsRebuiltAndNeverReadOutsideTheEntries) {
+  morph::test::TempDir dir;
+  const DataFiles f = maja_files(kFourEntries);
+  dir.write("fcodes.ini", f.fcodes);
+  dir.write("form.rul", f.rules);
+  dir.write("form.exc", f.exceptions);
+  dir.write("declclass.txt", f.types);
+  dir.write("wordbase.txt", f.stems);
+  dir.write("form.ndx", GetParam().bytes);
+  set_time(dir, "form.exc", -100);
+  set_time(dir, "form.ndx", -50);
+  {
+    morph::LoadedLibrary lib = morph::test::load_library_in(dir.path(), "inflector");
+    ASSERT_TRUE(lib.loaded());
+    auto fn = lib.function<int32_t (*)(const char*, int32_t, int32_t, void*, int32_t)>("SynthesizeForms");
+    std::vector<InflectorFormRecord> records(3);
+    ASSERT_EQ(fn("maja", 0, 0, records.data(), 3), 3);
+    EXPECT_EQ(forms_of(records[0]), "majo/3");
+    EXPECT_EQ(forms_of(records[1]), "maju/3");
+    ASSERT_EQ(fn("isa", 0, 0, records.data(), 3), 3);
+    EXPECT_EQ(forms_of(records[0]), "isu/2");
+  }
+  EXPECT_EQ(dir.read("form.ndx"), good_index());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IndexMismatch,
+    testing::Values(
+        BadIndex{"empty", ""},
+        BadIndex{"cut_by_one_byte", good_index().substr(0, 15)},
+        BadIndex{"cut_inside_a_type_number", good_index().substr(0, 12)},
+        BadIndex{"first_block_only", block(16, {2, 0, 3})},
+        BadIndex{"one_byte_too_many", good_index() + "x"},
+        BadIndex{"block_of_a_type_without_entries", good_index() + block(20, {})},
+        BadIndex{"blocks_in_the_wrong_order", block(17, {1}) + block(16, {2, 0, 3})},
+        BadIndex{"wrong_type_number", block(15, {2, 0, 3}) + block(17, {1})},
+        BadIndex{"negative_type_number", block(-1, {2, 0, 3}) + block(17, {1})},
+        BadIndex{"number_beyond_the_entries", block(16, {2, 0, 9}) + block(17, {1})},
+        BadIndex{"largest_number", block(16, {2, 0, 0xFFFF}) + block(17, {1})},
+        BadIndex{"number_of_another_type", block(16, {2, 0, 1}) + block(17, {3})},
+        BadIndex{"number_twice", block(16, {2, 2, 3}) + block(17, {1})},
+        BadIndex{"not_in_entry_order", block(16, {0, 2, 3}) + block(17, {1})},
+        BadIndex{"garbage_of_the_right_length", garbage(16, 1)},
+        BadIndex{"garbage", garbage(4096, 2)}));
+
+// The index of 65,535 entries; the lines after the 65,535th entry are not
+// read.
+TEST(IndexLimits, AtMost65535Entries) {
+  std::string exceptions = "; generated\n";
+  for (int i = 0; i < 65534; ++i) exceptions += "01_S,w" + std::to_string(65534 - i) + ",x[y],SG-NOM--,-,-,!\n";
+  exceptions += "16_S,maja,maj[u],SG-GEN--,-,-,!\n";  // entry 65,534, the last one read
+  exceptions += "16_S,maja,maj[o],SG-NOM--,-,-,!\n";
+  exceptions += "17_S,isa,is[o],SG-NOM--,-,-,!\n";
+  DataFiles f = maja_files(exceptions);
+  f.types += type_line("w1", "01_S") + type_line("w65534", "01_S");
+  f.stems += stem_line("w1", 1, "") + stem_line("w65534", 1, "");
+  Inflector lib(f);
+  EXPECT_EQ(rows_of(lib, "maja"), (Rows{"maja/4", "maju/3", "majad/4"}));
+  EXPECT_EQ(rows_of(lib, "isa"), (Rows{"isa/3", "isa/3", "isad/3"}));
+  EXPECT_EQ(rows_of(lib, "w1"), (Rows{"xy/1", "", ""}));
+  EXPECT_EQ(rows_of(lib, "w65534"), (Rows{"xy/1", "", ""}));
+  const std::string index = lib.dir().read("form.ndx");
+  ASSERT_EQ(index.size(), 4 + 2 * 65534 + 4 + 2u);
+  EXPECT_EQ(index.substr(index.size() - 6), block(16, {65534}));
+  // w1 sorts first, w10 after it, w65534 last but one ("w9..." after it).
+  EXPECT_EQ(index.substr(0, 8), le(1, 4) + le(65533, 2) + le(65524, 2));
+  // Read back from the index, the same answers.
+  auto again = morph::test::load_library_in(lib.dir().path(), "inflector");
+  auto fn = again.function<int32_t (*)(const char*, int32_t, int32_t, void*, int32_t)>("SynthesizeForms");
+  std::vector<InflectorFormRecord> records(3);
+  ASSERT_EQ(fn("w65534", 0, 0, records.data(), 3), 3);
+  EXPECT_EQ(forms_of(records[0]), "xy/1");
+}
+
+// A line is read in pieces of 79 characters, each taken as a line.
+TEST(LongLines, LineOf1000CharactersIsReadInPiecesOf79) {
+  auto piece = [](const std::string& text) { return text + std::string(79 - text.size(), ' '); };
+  std::string line = piece("16_S,maja,maj[u],SG-GEN--,-,-,!");
+  line += piece("16_S,maja,maj[o],SG-NOM--,-,-,!");  // a piece that is an entry
+  line += piece("x 16_S,maja,maj[e],PL-NOM--,-,-,!");  // first token not a number
+  line += std::string(79 - 29, ' ') + "16_S,maja,maj[i],PL-NOM--,-,-";  // six fields here
+  line += ",!" + std::string(79 - 2, ' ');                             // across the cut
+  line += std::string(1000 - line.size(), 'z');
+  ASSERT_EQ(line.size(), 1000u);
+  Inflector lib(maja_files(line + "\r\n" + std::string(1000, ',') + "\n"));
+  EXPECT_EQ(rows_of(lib, "maja"), (Rows{"majo/3", "maju/3", "majad/4"}));
+}
+
+// An index that has to be built and cannot be created ends the process.
+TEST(IndexErrors, DirectoryInPlaceOfTheIndex) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  morph::test::TempDir dir;
+  const DataFiles f = maja_files(kEqualPair);
+  dir.write("fcodes.ini", f.fcodes);
+  dir.write("form.rul", f.rules);
+  dir.write("form.exc", f.exceptions);
+  dir.write("declclass.txt", "");
+  dir.write("wordbase.txt", "");
+  ASSERT_EQ(mkdir((dir.path() + "/form.ndx").c_str(), 0700), 0);
+  EXPECT_EXIT(morph::test::load_library_in(dir.path(), "inflector", false), testing::ExitedWithCode(255),
+              testing::Eq(std::string("ERROR: Cannot open form.ndx.\n")));
+}
+
+class IndexPermissions : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(chmod(dir_.path().c_str(), 0777), 0);
+    const DataFiles f = maja_files(kEqualPair);
+    for (const auto& [name, text] : {std::pair<std::string, std::string>{"fcodes.ini", f.fcodes},
+                                     {"form.rul", f.rules},
+                                     {"form.exc", f.exceptions},
+                                     {"declclass.txt", ""},
+                                     {"wordbase.txt", ""}}) {
+      dir_.write(name, text);
+      ASSERT_EQ(chmod((dir_.path() + "/" + name).c_str(), 0644), 0);
+    }
+  }
+  morph::test::TempDir dir_;
+};
+
+TEST_F(IndexPermissions, CurrentIndexThatCannotBeRead) {
+  dir_.write("form.ndx", block(16, {0, 1}));
+  ASSERT_EQ(chmod((dir_.path() + "/form.ndx").c_str(), 0644), 0);
+  set_time(dir_, "form.exc", -100);
+  set_time(dir_, "form.ndx", -50);
+  const ChildLoad readable = load_in_child(dir_.path(), true);
+  if (readable.status == -2) GTEST_SKIP() << "no unprivileged user to load the library as";
+  EXPECT_EQ(readable.status, 0) << readable.stderr_text;
+  ASSERT_EQ(chmod((dir_.path() + "/form.ndx").c_str(), 0), 0);
+  const ChildLoad unreadable = load_in_child(dir_.path(), true);
+  EXPECT_EQ(unreadable.status, 255);
+  EXPECT_EQ(unreadable.stderr_text, "ERROR: Cannot open form.ndx.\n");
+}
+
+TEST_F(IndexPermissions, StaleIndexThatCannotBeCreated) {
+  ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0);
+  const ChildLoad result = load_in_child(dir_.path(), true);
+  ASSERT_EQ(chmod(dir_.path().c_str(), 0777), 0);
+  if (result.status == -2) GTEST_SKIP() << "no unprivileged user to load the library as";
+  EXPECT_EQ(result.status, 255);
+  EXPECT_EQ(result.stderr_text, "ERROR: Cannot open form.ndx.\n");
+  EXPECT_FALSE(dir_.exists("form.ndx"));
+}
+
+}  // namespace
+}  // namespace inflector_test
