@@ -153,10 +153,9 @@ TEST(WordForm, TailsAreAcceptedByTheirPartOfSpeech) {
   ASSERT_TRUE(lp.lib.loaded());
   for (const auto& c : cases) {
     const std::string word = std::string("kala") + c.tail;
-    const std::string code = c.types[0] == '4' ? "SG-NOM--" : kNominative;
     if (c.accepted)
-      EXPECT_EQ(lp.analyse(word), kSeparatorLine + analysis_line(word, c.tail, code, "kala+" + std::string(c.tail),
-                                                                 c.types));
+      EXPECT_EQ(lp.analyse(word), kSeparatorLine + analysis_line(word, c.tail, kNominative,
+                                                                 "kala+" + std::string(c.tail), c.types));
     else
       EXPECT_EQ(lp.analyse(word), fallback(word)) << c.types;
   }
