@@ -37,16 +37,12 @@ std::vector<std::string> read_lines(const std::string& name) {
   return lines;
 }
 
-// Puts the record at position n + 1 and moves it forward past every record
-// whose key sorts after its own: equal keys keep their reading order.
-void insert_sorted(FormExceptionTable& table, int& n, yxtype record) {
-  int pos = ++n;
-  table[static_cast<size_t>(pos)] = std::move(record);
-  while (pos > 1 && sorts_before(table[static_cast<size_t>(pos)].erandvorm,
-                                 table[static_cast<size_t>(pos - 1)].erandvorm)) {
-    std::swap(table[static_cast<size_t>(pos)], table[static_cast<size_t>(pos - 1)]);
-    --pos;
-  }
+// Orders records 1 to n by key, equal keys in reading order: the order that
+// inserting each record as it is read and moving it forward past every
+// record whose key sorts after its own gives, sorted once.
+void sort_table(FormExceptionTable& table, int n) {
+  std::stable_sort(table.begin() + 1, table.begin() + 1 + n,
+                   [](const yxtype& a, const yxtype& b) { return sorts_before(a.erandvorm, b.erandvorm); });
 }
 
 // The record of a "form.exc" line (trimmed, not a comment). False for a line
@@ -202,7 +198,7 @@ void build_form_exceptions() {
       const std::string line = morph::trim(raw);
       if (is_comment_or_empty(line)) continue;
       yxtype record;
-      if (parse_form_exc_line(line, record)) insert_sorted(table, n, std::move(record));
+      if (parse_form_exc_line(line, record)) table[static_cast<size_t>(++n)] = std::move(record);
     }
   }
 
@@ -213,10 +209,11 @@ void build_form_exceptions() {
       const std::string line = morph::trim(raw);
       if (is_comment_or_empty(line)) continue;
       yxtype record;
-      if (parse_form2_line(line, record)) insert_sorted(table, n, std::move(record));
+      if (parse_form2_line(line, record)) table[static_cast<size_t>(++n)] = std::move(record);
     }
   }
 
+  sort_table(table, n);
   log_count(n);
 
   std::vector<std::string> lines;
