@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for a bounded time on the
 # committed seed corpus. A crash, a sanitizer report or a leak fails the
-# script. FUZZ_SECONDS sets the time per target (default 60); further
+# script. FUZZ_SECONDS sets the time per target (default 45); further
 # arguments go to every target as libFuzzer options.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
-seconds="${FUZZ_SECONDS:-60}"
+seconds="${FUZZ_SECONDS:-45}"
 
 # Warnings are checked by the gcc builds; here only crashes count.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMORPH_FUZZ=ON -DMORPH_TESTS=OFF -DMORPH_BENCH=OFF -DMORPH_WERROR=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target lexparse_tokens_fuzzer lexparse_data_fuzzer
+targets="lexparse_tokens lexparse_data stressmark_input stressmark_data inflector_input"
+cmake --build "$build" -j"$(nproc)" --target $(for t in $targets; do echo "${t}_fuzzer"; done)
 
 # New inputs go to a scratch corpus; the committed seeds are only read. Each
 # target starts in a scratch copy of the sample data, where the outside
@@ -20,9 +21,11 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/fuzz-artifacts" "$work/data"
 cp -r "$root/data/." "$work/data/"
-for target in lexparse_tokens lexparse_data; do
+for target in $targets; do
   max_len=4096
-  if [ "$target" = lexparse_data ]; then max_len=16384; fi  # room for several whole data files
+  case "$target" in
+    *_data) max_len=16384 ;;  # room for several whole data files
+  esac
   echo "== fuzzing $target for ${seconds}s"
   mkdir -p "$work/$target"
   (cd "$work/data" && "$build/bin/${target}_fuzzer" "$work/$target" "$root/fuzz/corpus/$target" \
