@@ -122,10 +122,19 @@ TEST(FormExceptionsTable, SortedByCodePointEqualKeysInReadingOrder) {
       "16_S,a,maj,X,-,-,!\n"
       "16_S,second,maja,X,-,-,+\n";
   const std::string form2_exc = "maja =maja  (Y  >third !16_S\n";
-  EXPECT_EQ(copy_lines(copy_written_for({form_exc, form2_exc, {}})),
+  TempDir dir;
+  write_sources(dir, {form_exc, form2_exc, {}});
+  Lexparse lp = load_lexparse(dir.path());
+  ASSERT_TRUE(lp.lib.loaded());
+  EXPECT_EQ(copy_lines(dir.read("form.srt")),
             (Lines{"16_S,a,maj,maj,X,!", "16_S,first,maja,maja,X,!", "16_S,second,maja,maja,X,+",
                    "16_S,third,maja,maja,Y,!", "16_S,a,\xF5un,\xF5un,X,!", "16_S,a,\xFCmber,\xFCmber,X,!",
                    "16_S,a,\xF0okk,\xF0okk,X,!"}));
+  // The look-up walks the same order; a word form's records come out as read.
+  EXPECT_EQ(crlf_lines(lp.analyse("maja")), (Lines{"maja =maja  (X  >first !16_S", "maja =maja  (X  >second !16_S",
+                                                   "maja =maja  (Y  >third !16_S"}));
+  for (const char* word : {"maj", "\xF5un", "\xFCmber", "\xF0okk"})
+    EXPECT_EQ(lp.analyse(word), std::string(word) + " =" + word + "  (X  >a !16_S\r\n") << word;
 }
 
 // ---------------------------------------------------------------------------
