@@ -183,8 +183,11 @@ TEST(SampleDictionaryTest, ConfirmsTheSampleVocabulary) {
   const Lines guessed = crlf_lines(lp.analyse("triot"));
   ASSERT_FALSE(guessed.empty());
   for (const std::string& line : guessed) EXPECT_TRUE(line.starts_with("?triot =")) << line;
-  for (const std::string& line : crlf_lines(lp.analyse("vissi")))
-    EXPECT_EQ(line.find("!16_S"), std::string::npos) << line;
+  const Lines vissi = crlf_lines(lp.analyse("vissi"));
+  EXPECT_FALSE(vissi.empty());
+  for (const std::string& line : vissi) EXPECT_EQ(line.find("!16_S"), std::string::npos) << line;
+  lp.sea_sqnastikuga(0);
+  EXPECT_NE(lp.analyse("vissi").find("vissi =vissi  (SG-NOM--  >vissi !16_S\r\n"), std::string::npos);
 }
 
 }  // namespace
