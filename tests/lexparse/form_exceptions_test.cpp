@@ -468,8 +468,9 @@ TEST(FormExceptionsCopy, LongCopyReadUpToTheCapacity) {
   EXPECT_EQ(lp.analyse(key(3001)), "### " + key(3001) + "\r\n");
 }
 
-// Long lines, control bytes, NULs and random bytes in any of the three files
-// load and analyse without a crash (the sanitizer build checks the bounds).
+// Long lines, control bytes, NULs, random bytes and a huge file, in any of
+// the three files, load and analyse without a crash (the sanitizer build
+// checks the bounds).
 TEST(FormExceptionsTable, HostileFilesLoadAndAnalyse) {
   std::mt19937 random(1257);
   std::string noise(64 * 1024, '\0');
@@ -479,9 +480,11 @@ TEST(FormExceptionsTable, HostileFilesLoadAndAnalyse) {
                                           std::string(1, static_cast<char>(c)) + "\n";
   const std::string long_line(10000, ',');
   const std::string long_word = std::string(10000, 'a') + " =" + std::string(10000, 'a');
+  std::string huge;
+  for (int i = 0; i < 200000; ++i) huge += "16_S,a,b,X,-,-,!\n";
   const std::string files[] = {"form.exc", "form2.exc", "form.srt"};
   const std::string contents[] = {noise, control, long_line, long_word, "[[[]]]|,,,,,,\n"s,
-                                  "\0\0,\0,\0[,\0,-,-,\0\n"s};
+                                  "\0\0,\0,\0[,\0,-,-,\0\n"s, huge};
   for (const std::string& file : files) {
     for (const std::string& content : contents) {
       SCOPED_TRACE(file + " / " + std::to_string(content.size()));
