@@ -255,5 +255,38 @@ TEST(MergeCapacity, RecordsBelowTheCapacityDoNotDependOnIt) {
   EXPECT_EQ(lib.text("maja", 0, 2, 2), "16,S,1;SG-NOM--=maja,4~majo,3;SG-GEN--=maju,3~maja,4");
 }
 
+// The sample vocabulary's exceptional forms in its paradigms.
+TEST(MergeSampleData, ExceptionalFormsOfTheSampleWords) {
+  morph::test::TempDir dir;
+  morph::test::copy_sample_data(dir.path());
+  dir.remove("form.ndx");
+  auto lib = morph::test::load_library_in(dir.path(), "inflector");
+  auto fn = lib.function<int32_t (*)(const char*, int32_t, int32_t, void*, int32_t)>("SynthesizeForms");
+  ASSERT_NE(fn, nullptr);
+  EXPECT_TRUE(dir.exists("form.ndx"));
+  struct Probe {
+    const char* word;
+    const char* name;
+    const char* forms;
+  };
+  std::vector<InflectorFormRecord> records(100);
+  for (const Probe& p : {Probe{"maja", "SgIll", "majasse/4 majja/3"}, Probe{"maja", "SgAdt", "majja/5"},
+                         Probe{"tuba", "SgIll", "toasse/3 tuppa/4"}, Probe{"kala", "SgAdt", "kalla/4"},
+                         Probe{"kala", "SgIll", "kalasse/4"}, Probe{"jalg", "SgIll", "jalasse/4 jalga/4"},
+                         Probe{"kass", "SgIll", "kassisse/5 kassi/4"}, Probe{"tuli", "SgIll", "tulle/4 tulesse/4"},
+                         Probe{"vesi", "SgIll", "veesse/3 vette/4"}, Probe{"isa", "SgIll", "isasse/3"}}) {
+    SCOPED_TRACE(std::string(p.word) + " " + p.name);
+    const int32_t n = fn(p.word, 0, 0, records.data(), 100);
+    std::string forms = "<no record>";
+    for (int32_t i = 0; i < n && i < 100; ++i) {
+      if (std::string(records[i].formName) == p.name) {
+        forms = forms_of(records[i]);
+        break;
+      }
+    }
+    EXPECT_EQ(forms, p.forms);
+  }
+}
+
 }  // namespace
 }  // namespace inflector_test

@@ -244,7 +244,7 @@ TEST(SampleData, RealParadigmsAsRecords) {
   for (const Probe& p : {Probe{"tuba", "SgG", "toa/3"}, Probe{"tuba", "SgAdt", "tuppa/5"},
                          Probe{"jalg", "PlP", "jalgasid/5"}, Probe{"tuli", "SgP", "tuld/4"},
                          Probe{"vesi", "PlG", "vete/4"}, Probe{"tegema", "IpfSg3", "tegi/3"},
-                         Probe{"lugema", "PrSg1", "loen/3"}, Probe{"kala", "SgAdt", "#/0"}}) {
+                         Probe{"lugema", "PrSg1", "loen/3"}, Probe{"lauljanna", "SgAdt", "#/0"}}) {
     SCOPED_TRACE(p.word);
     int32_t n = fn(p.word, 0, 0, records.data(), 400);
     ASSERT_GT(n, 0);
