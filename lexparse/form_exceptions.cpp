@@ -99,25 +99,6 @@ std::string translate_form_name(std::string code) {
   return code;
 }
 
-// The record of a "form2.exc" line, laid out as an analysis line:
-// "word =stem  (code  >lemma !type". False for a line without a lemma, or
-// with a comma in a field, which the sorted copy could not give back.
-bool parse_form2_line(const std::string& line, yxtype& record) {
-  std::string rest = line;
-  record.erandvorm = take_word(rest, 1);
-  record.vormityvi = take_word(rest, 2);
-  record.vormikood = translate_form_name(take_word(rest, 0));
-  rest.erase(0, std::min<size_t>(rest.size(), 2));
-  record.vormilemma = take_word(rest, 1);
-  record.tyypliik = rest;
-  record.tingimus = std::string(1, kFormTwoFlag);
-  if (record.vormilemma.empty()) return false;
-  for (const std::string* field :
-       {&record.tyypliik, &record.vormilemma, &record.vormityvi, &record.erandvorm, &record.vormikood})
-    if (field->find(',') != std::string::npos) return false;
-  return true;
-}
-
 bool is_comment_or_empty(const std::string& line) { return line.empty() || line[0] == '#' || line[0] == ';'; }
 
 void log_count(int n) {
@@ -130,34 +111,60 @@ std::string copy_line(const yxtype& r) {
          r.tingimus;
 }
 
-// Reads the sorted copy as it is: record k from line k, no comment test, no
-// sorting. Missing fields of a line stay empty (the system writes no such
-// line; a line without its flag thus holds a form that stands alone).
+// The record of a line of the sorted copy, trimmed: split at its first five
+// commas, the flag the first character after the fifth. Missing fields stay
+// empty (the system writes no such line; a line without its flag thus holds
+// a form that stands alone).
+yxtype parse_copy_line(const std::string& raw) {
+  yxtype record;
+  const std::string line = morph::trim(raw);
+  std::string* fields[] = {&record.tyypliik, &record.vormilemma, &record.vormityvi, &record.erandvorm,
+                           &record.vormikood};
+  size_t start = 0;
+  for (std::string* field : fields) {
+    const size_t comma = line.find(',', start);
+    if (comma == std::string::npos) {
+      *field = line.substr(start);
+      return record;
+    }
+    *field = line.substr(start, comma - start);
+    start = comma + 1;
+  }
+  if (start < line.size()) record.tingimus = line.substr(start, 1);
+  return record;
+}
+
+bool same_record(const yxtype& a, const yxtype& b) {
+  return a.tyypliik == b.tyypliik && a.vormilemma == b.vormilemma && a.vormityvi == b.vormityvi &&
+         a.erandvorm == b.erandvorm && a.vormikood == b.vormikood && a.tingimus == b.tingimus;
+}
+
+// Reads the sorted copy as it is: record k from line k (an empty line leaves
+// its record empty), no comment test, no sorting.
 void read_sorted_copy(const std::string& name, FormExceptionTable& table) {
   const std::vector<std::string> lines = read_lines(name);
   int k = 0;
-  for (const std::string& raw : lines) {
+  for (const std::string& line : lines) {
     if (k >= kFormExceptionCapacity) break;
-    yxtype& record = table[static_cast<size_t>(++k)];
-    const std::string line = morph::trim(raw);
-    if (line.empty()) continue;
-    std::string* fields[] = {&record.tyypliik, &record.vormilemma, &record.vormityvi, &record.erandvorm,
-                             &record.vormikood};
-    size_t start = 0;
-    bool complete = true;
-    for (std::string* field : fields) {
-      const size_t comma = line.find(',', start);
-      if (comma == std::string::npos) {
-        *field = line.substr(start);
-        complete = false;
-        break;
-      }
-      *field = line.substr(start, comma - start);
-      start = comma + 1;
-    }
-    if (complete && start < line.size()) record.tingimus = line.substr(start, 1);
+    table[static_cast<size_t>(++k)] = parse_copy_line(line);
   }
   log_count(k);
+}
+
+// The record of a "form2.exc" line, laid out as an analysis line:
+// "word =stem  (code  >lemma !type". False for a line without a lemma, or
+// one whose record the sorted copy could not give back unchanged (a comma in
+// a field, a type code beginning with a blank).
+bool parse_form2_line(const std::string& line, yxtype& record) {
+  std::string rest = line;
+  record.erandvorm = take_word(rest, 1);
+  record.vormityvi = take_word(rest, 2);
+  record.vormikood = translate_form_name(take_word(rest, 0));
+  rest.erase(0, std::min<size_t>(rest.size(), 2));
+  record.vormilemma = take_word(rest, 1);
+  record.tyypliik = rest;
+  record.tingimus = std::string(1, kFormTwoFlag);
+  return !record.vormilemma.empty() && same_record(parse_copy_line(copy_line(record)), record);
 }
 
 }  // namespace

@@ -179,10 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
         Form2Case{"TranslatedAgainByLaterRows", "x =x  (AA  >x !16_S", {"16_S,x,x,x,CC,!"},
                   "@noomen\nAA,a,BB,n\nBB,b,CC,n\n"},
         Form2Case{"Comment", "# tuppa =tuppa  (SgIll  >tuba !16_S", {}},
-        // A line without a lemma, or with a comma the copy could not give
-        // back, gives no record.
+        // A line without a lemma, or whose record the copy could not give
+        // back unchanged, gives no record.
         Form2Case{"NoLemma", "tuppa =tuppa", {}},
-        Form2Case{"CommaInField", "tu,ppa =tuppa  (SgIll  >tuba !16_S", {}}),
+        Form2Case{"CommaInField", "tu,ppa =tuppa  (SgIll  >tuba !16_S", {}},
+        Form2Case{"TypeCodeAfterBlanks", "tuppa =tuppa  (SgIll  >tuba !  16_S", {}}),
     [](const ::testing::TestParamInfo<Form2Case>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
