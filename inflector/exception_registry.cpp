@@ -116,8 +116,9 @@ void SynthExceptionRegistry::mergeExceptions(int32_t typeNumber, const std::stri
                                              int start, int end, int32_t markup, int phase, int& formCounter,
                                              bool& replace) {
   if (cursor == -1) return;
-  if (typeNumber < 0 || typeNumber >= kExceptionTypes ||
-      static_cast<size_t>(cursor) >= typeIndex[typeNumber].size() || cursor < 0) {
+  // The cursor stands in the array of the type it was set for.
+  if (cursor < 0 || typeNumber < 0 || typeNumber >= kExceptionTypes ||
+      static_cast<size_t>(cursor) >= typeIndex[typeNumber].size()) {
     cursor = -1;
     return;
   }
