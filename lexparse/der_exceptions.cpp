@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "lexparse/analysis_lines.h"
 #include "lexparse/derivations.h"
@@ -29,6 +30,8 @@ void log_count(int count) {
   log_line("... max " + std::to_string(kDerExceptionCapacity) + ", kasutatud " + std::to_string(count));
 }
 
+bool is_starred(const drtype& entry) { return entry.tingimus.size() == 1 && entry.tingimus[0] == kStarredFlag; }
+
 // Removes every apostrophe, "[" and "]" from the key of a bracketed field.
 std::string without_brackets(const std::string& field) {
   std::string key;
@@ -49,13 +52,12 @@ void insert_sorted(DerExceptionTable& table, int n, drtype record) {
   }
 }
 
-}  // namespace
-
-// The fields of a line: type code, base lemma, derived lemma with "[" after
-// its derivation stem, derivation code; the flag is the line's last character.
-// A line with fewer than three commas has no derived lemma, and one whose
-// base lemma is empty would end the table for every look-up and be left out
-// of the copy: neither gives a record.
+// The record of one "der.exc" line (trimmed, not a comment). Its fields: type
+// code, base lemma, derived lemma with "[" after its derivation stem,
+// derivation code; the flag is the line's last character. A line with fewer
+// than three commas has no derived lemma, and one whose base lemma is empty
+// would end the table for every look-up and be left out of the copy: neither
+// gives a record.
 bool parse_der_exception_line(const std::string& line, drtype& record) {
   const size_t c1 = line.find(',');
   if (c1 == std::string::npos) return false;
@@ -79,13 +81,15 @@ bool parse_der_exception_line(const std::string& line, drtype& record) {
   return true;
 }
 
+// The line of the sorted copy for a record.
 std::string der_copy_line(const drtype& record) {
   return record.tyypliik + "," + record.derlemma + "," + record.dertyvi + "," + record.erandvorm + "," +
          record.derkood + "," + record.tingimus;
 }
 
-// Split at the first five commas; the flag is the first character after the
-// fifth. A line that lacks its last fields leaves them empty.
+// The record of one line of the sorted copy (trimmed, not empty): split at
+// the first five commas; the flag is the first character after the fifth. A
+// line that lacks its last fields leaves them empty.
 drtype parse_der_copy_line(const std::string& line) {
   drtype record;
   std::string* fields[kCopyFields] = {&record.tyypliik, &record.derlemma, &record.dertyvi, &record.erandvorm,
@@ -103,6 +107,8 @@ drtype parse_der_copy_line(const std::string& line) {
   if (start < line.size()) record.tingimus.assign(1, line[start]);
   return record;
 }
+
+}  // namespace
 
 void load_der_exceptions() {
   const std::string name = locate_data_file(kDerExceptionCopy);
@@ -165,7 +171,7 @@ bool find_der_exception(anablokk record) {
     record.x_tyypliik = entry.tyypliik;
     emit_held_back_base();
     emit_derivation(record);
-    return entry.tingimus == "*";
+    return is_starred(entry);
   }
   return false;
 }
@@ -177,7 +183,7 @@ bool der_exception_starred(const anablokk& record) {
     if (entry.derlemma.empty()) break;
     if (entry.derkood == record.x_derkood && entry.tyypliik == record.x_tyypliik &&
         entry.derlemma == record.x_derlemma)
-      return entry.tingimus == "*";
+      return is_starred(entry);
   }
   return false;
 }

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "lexparse/analysis_record.h"
 
@@ -34,14 +33,6 @@ using DerExceptionTable = std::array<drtype, kDerExceptionCapacity + 1>;
 void load_der_exceptions();
 // Reads "der.exc" into the table, sorted, and writes "der.srt".
 void build_der_exceptions();
-
-// The record of one "der.exc" line (trimmed, not a comment); false when the
-// line cannot give a record.
-bool parse_der_exception_line(const std::string& line, drtype& record);
-// The line of the sorted copy for a record.
-std::string der_copy_line(const drtype& record);
-// The record of one line of the sorted copy (trimmed, not empty).
-drtype parse_der_copy_line(const std::string& line);
 
 // Writes the listed derivation of the record's lemma; true when its flag is
 // "*" (no suffix derivation is then tried for that lemma).
