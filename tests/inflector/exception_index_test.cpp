@@ -52,10 +52,13 @@ std::string block(int32_t type, std::initializer_list<uint16_t> numbers) {
   return out;
 }
 
-// Sets a file's modification time, in whole seconds from now.
-void set_time(const morph::test::TempDir& dir, const std::string& name, int seconds_from_now) {
-  const auto when = fs::file_time_type::clock::now() + std::chrono::seconds(seconds_from_now);
-  fs::last_write_time(dir.path() + "/" + name, std::chrono::floor<std::chrono::seconds>(when));
+// Sets a file's modification time, in whole seconds from now, and returns
+// it.
+fs::file_time_type set_time(const morph::test::TempDir& dir, const std::string& name, int seconds_from_now) {
+  const auto when = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() +
+                                                             std::chrono::seconds(seconds_from_now));
+  fs::last_write_time(dir.path() + "/" + name, when);
+  return when;
 }
 
 // A load that may end the process, run in a child: its exit status and
@@ -173,11 +176,9 @@ TEST_F(IndexReload, WrittenOnceThenReadThenRebuiltWhenTheFileChanges) {
   EXPECT_EQ(sg_gen(), "maju/3 majo/3");
   ASSERT_EQ(dir_.read("form.ndx"), block(16, {0, 1}));
   set_time(dir_, "form.exc", -100);
-  set_time(dir_, "form.ndx", -50);
+  const fs::file_time_type written = set_time(dir_, "form.ndx", -50);
   EXPECT_EQ(sg_gen(), "maju/3 majo/3");
-  EXPECT_EQ(fs::last_write_time(dir_.path() + "/form.ndx"),
-            std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::seconds(50)))
-      << "a current index is not written again";
+  EXPECT_EQ(fs::last_write_time(dir_.path() + "/form.ndx"), written) << "a current index is not written again";
   // A changed "form.exc", newer than the index: the new entry counts.
   dir_.write("form.exc", std::string("16_S,maja,maj[e],SG-GEN--,-,-,%\n") + kEqualPair);
   set_time(dir_, "form.exc", -10);
