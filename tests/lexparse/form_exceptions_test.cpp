@@ -511,6 +511,10 @@ TEST(FormExceptionsSample, IrregularFormsOfSampleWords) {
   EXPECT_EQ(lp.analyse("jalgu"), "jalgu =jalg  (PL-PAR--  >jalg !22_S\r\n");
   EXPECT_EQ(lp.analyse("tehtud"), "tehtud =teh  (V-TUD---  >tegema !34_V\r\n");
   EXPECT_EQ(lp.analyse("tehakse"), "tehakse =teh  (V-TAKSE-  >tegema !34_V\r\n");
+  // A form added to the regular analysis, and one that stands alone.
+  EXPECT_EQ(crlf_lines(lp.analyse("tuppa")),
+            (Lines{"tuppa =tupp  (SG-ILL--  >tuba !16_S", "tuppa =tuppa  (SG-ADT--  >tuba !16_S"}));
+  EXPECT_EQ(lp.analyse("kalla"), "kalla =kall  (SG-ADT--  >kala !16_S\r\n");
 }
 
 }  // namespace
