@@ -373,13 +373,16 @@ bool self_test(Libraries& libs) {
 int demo(Libraries& libs) {
   heading("start-up log of lexparse (morph log)");
   if (show_log(libs)) {
-    const std::vector<std::string> tokens = {"maja", "jalga", "ja"};
-    heading("analyses, output format 1 (morph analyse maja jalga ja)");
-    analyse_words(libs, AnalysisSwitches{}, tokens);
-    heading("analyses, output format 2 (morph analyse --format 2 maja jalga ja)");
+    heading("analyses, output format 1 (morph analyse maja tuppa laulis kalamaja majake Smith'ile XIV ja)");
+    analyse_words(libs, AnalysisSwitches{}, {"maja", "tuppa", "laulis", "kalamaja", "majake", "Smith'ile", "XIV", "ja"});
+    heading("analyses, output format 2 (morph analyse --format 2 jalga)");
     AnalysisSwitches format2;
     format2.format = 2;
-    analyse_words(libs, format2, tokens);
+    analyse_words(libs, format2, {"jalga"});
+    heading("analyses, output format 4 (morph analyse --format 4 kalamaja)");
+    AnalysisSwitches format4;
+    format4.format = 4;
+    analyse_words(libs, format4, {"kalamaja"});
     heading("type list (morph types vissi)");
     show_types(libs, {"vissi"});
   }
