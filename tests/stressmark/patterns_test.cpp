@@ -87,6 +87,8 @@ TEST(StressmarkTemplates, ApplyMarksStepByStep) {
 TEST(StressmarkTemplates, AlternativesAreSeparatedBySlashes) {
   Marker marker({{"quantmark.rul", "16\t.\t2\t2//1/99\n"}, {"partword.txt", "kala\tka-la\n"}});
   EXPECT_EQ(marker.stress("kala 16_S"), "k'ala 16_S| 16_S|kal'a 16_S| 16_S");
+  // The empty form is a form of the form line too, once.
+  EXPECT_EQ(crlf_lines(marker.stress_with_rule("kala 16_S"))[1], "k'ala||kal'a 16_S");
 }
 
 struct PatternCase {
