@@ -56,6 +56,10 @@ void try_ending(anablokk record, const formtyyp& row) {
 }
 
 void analyse_stem_classes(anablokk record, const std::string& class_list) {
+  // A class list that still begins with "=" is a reference that named no row
+  // (or one copied unresolved from a later row): it lists no stem classes,
+  // although its named form code may begin with two digits.
+  if (!class_list.empty() && class_list[0] == '=') return;
   const std::string list = class_list + ",";
   size_t start = 0;
   size_t comma;

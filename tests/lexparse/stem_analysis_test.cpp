@@ -166,11 +166,20 @@ TEST_F(StemAnalysisTest, FaultyClassListsAreSkipped) {
        "g,G0000000,,=g,G0000000\n"            // a reference to itself
        "h,H0000000,,=nowhere,H0000000\n"      // a reference that names no row
        ",,,\n"                                // every field empty but the ending
-       "0,SG-PAR--,,160\n",
-       "maja\t16_S\n", "L\tmaja\t16\t0\tmaja\n");
+       "0,SG-PAR--,,160\n"
+       // Unresolved references whose named form code looks like a stem
+       // class: the reference itself, and a reference copied from a later
+       // row that still held its own.
+       "k,K0000000,,=nowhere,160\n"
+       "m,M0000000,,=n,N0000000\n"
+       "n,N0000000,,=0,161\n",
+       "maja\t16_S\n", "L\tmaja\t16\t0\tmaja\nL\tmaja\t16\t1\tmaja\n");
   EXPECT_EQ(analyse("maja"), (Lines{"maja =maja  (SG-NOM--  >maja !16_S", "maja =maja  (SG-PAR--  >maja !16_S"}));
   EXPECT_EQ(analyse("majag"), (Lines{"### majag"}));
   EXPECT_EQ(analyse("majah"), (Lines{"### majah"}));
+  EXPECT_EQ(analyse("majak"), (Lines{"### majak"}));
+  EXPECT_EQ(analyse("majam"), (Lines{"### majam"}));
+  EXPECT_EQ(analyse("majan"), (Lines{"### majan"}));
 }
 
 TEST_F(StemAnalysisTest, LongLinesAndLongWordsStayInsideTheBuffers) {
