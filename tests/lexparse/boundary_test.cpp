@@ -273,6 +273,23 @@ TEST(LexparseBuffers, CutsAtSizeMinusOne) {
   EXPECT_EQ(std::string(buffer.data()), "maja");
 }
 
+// The type list comes from a buffer of which FindTypes is told 80 bytes: a
+// longer list is cut after 79 characters, whatever room the caller has.
+TEST(LexparseTypes, TypeListIsCutByTheBufferGivenToFindTypes) {
+  std::string list;
+  for (int i = 10; i < 30; ++i) {
+    if (i > 10) list += '|';
+    list += std::to_string(i);
+    list += "_S";
+  }
+  ASSERT_EQ(list.size(), 99u);
+  TempDir dir;
+  dir.write("declclass.txt", "pikk\t" + list + "\n");
+  Lexparse lp = load_lexparse(dir.path());
+  ASSERT_TRUE(lp.lib.loaded());
+  EXPECT_EQ(lp.types("pikk", 4096), list.substr(0, 79));
+}
+
 TEST(LexparseWide, TextGoesThroughCodePage1257) {
   TempDir dir;
   Lexparse lp = load_lexparse(dir.path());

@@ -94,8 +94,9 @@ class WordsTest : public ::testing::Test {
   void SetUp() override {
     dir.write("form-tab", "0,SG-NOM--,,160\n");
     dir.write("yla-tab", "i,SG-GEN--\n");
-    dir.write("wordbase.txt", "L\tmaja\t16\t0\tmaja\n");
-    dir.write("declclass.txt", "maja\t16_S\n");
+    dir.write("wordbase.txt", "L\tmaja\t16\t0\tmaja\nL\tkass\t16\t0\tkass\nL\t\xF6\xF6\t16\t0\t\xF6\xF6\n");
+    dir.write("declclass.txt", "maja\t16_S\nkass\t16_S\n\xF6\xF6\t16_S\n");
+    dir.write("indekl.ls", "risti-r\xE4sti 41_D\ntiki-taki 41_I\n");
     dir.write("fcodes.ini", "SgN,ains.nim,SG-NOM--,sg n\n");
     lp = load_lexparse(dir.path());
     ASSERT_TRUE(lp.lib.loaded());
@@ -124,6 +125,38 @@ TEST_F(WordsTest, CleanedWordsAndClitics) {
   for (const WordCase& c : cases) EXPECT_EQ(lp.analyse(c.token), c.lines) << c.token;
   // A capitalised token and its lower-case form are cached apart: both stay.
   EXPECT_EQ(lp.analyse("Maja"), lp.analyse("maja"));
+}
+
+// Which final "gi" and "ki" are clitics, and hyphenated indeclinable words,
+// which are found whole before the part after the hyphen is looked at.
+TEST_F(WordsTest, CliticsAfterConsonantsShortWordsAndHyphenatedIndeclinables) {
+  struct WordCase {
+    const char* token;
+    const char* lines;
+  };
+  const WordCase cases[] = {
+      {"kasski", "kasski =kass  (SG-NOM--^  >kass !16_S\r\n"},  // "ki" after a consonant
+      {"kassgi", "### kassgi\r\n"},                             // "gi" after one is none
+      {"\xF6\xF6gi", "\xF6\xF6gi =\xF6\xF6  (SG-NOM--^  >\xF6\xF6 !16_S\r\n"},  // four characters suffice
+      // An apostrophe before a clitic alone: no apostrophe ending "0" here,
+      // so the plain word is analysed with its clitic.
+      {"kass'ki", "kass'ki =kass  (SG-NOM--^  >kass !16_S\r\n"},
+      {"risti-r\xE4sti", "risti-r\xE4sti =risti-r\xE4sti  (--------  >risti-r\xE4sti !41_D\r\n"},
+      {"risti-r\xE4stigi", "risti-r\xE4stigi =risti-r\xE4sti  (--------^  >risti-r\xE4sti !41_D\r\n"},
+      // Found whole before its "ki", which here would be no clitic.
+      {"tiki-taki", "tiki-taki =tiki-taki  (--------  >tiki-taki !41_I\r\n"},
+  };
+  for (const WordCase& c : cases) EXPECT_EQ(lp.analyse(c.token), c.lines) << c.token;
+}
+
+// The headword switch reads the ending table again at every call, also when
+// its value stays the same.
+TEST_F(WordsTest, HeadwordSwitchReadsTheEndingTableAtEveryCall) {
+  morph::test::ScopedCwd cwd(dir.path());
+  dir.write("form-tab", "0,SG-GEN--,,160\n");
+  EXPECT_EQ(lp.analyse("maja"), "maja =maja  (SG-NOM--  >maja !16_S\r\n");  // the table of the load
+  lp.sea_marksqna(0);
+  EXPECT_EQ(lp.analyse("maja"), "maja =maja  (SG-GEN--  >maja !16_S\r\n");
 }
 
 // Headword mode without "form-tab.ls" keeps the table read from "form-tab";
