@@ -18,13 +18,6 @@ namespace {
 
 constexpr const char* kRebuildNote = "Teen uue";
 constexpr const char* kFirstVerbTypeCode = "27";  // codes sorting from here on name verbs (41 too)
-constexpr int kCopyFields = 5;                    // text fields before the flag in a line of the copy
-
-std::vector<std::string> read_lines(const std::string& name) {
-  std::vector<std::string> lines;
-  if (!morph::read_text_lines(name, morph::LoneCr::kept, lines)) throw std::runtime_error("cannot read " + name);
-  return lines;
-}
 
 void log_count(int count) {
   log_line("... max " + std::to_string(kDerExceptionCapacity) + ", kasutatud " + std::to_string(count));
@@ -38,18 +31,6 @@ std::string without_brackets(const std::string& field) {
   for (char c : field)
     if (c != '\'' && c != '[' && c != ']') key += c;
   return key;
-}
-
-// Puts the record at position n + 1 and moves it towards the front while its
-// key sorts before the key of the record just before it, so that equal keys
-// stay in reading order.
-void insert_sorted(DerExceptionTable& table, int n, drtype record) {
-  size_t pos = static_cast<size_t>(n) + 1;
-  table[pos] = std::move(record);
-  while (pos > 1 && morph::compare_code_points(table[pos].erandvorm, table[pos - 1].erandvorm) < 0) {
-    std::swap(table[pos], table[pos - 1]);
-    --pos;
-  }
 }
 
 // The record of one "der.exc" line (trimmed, not a comment). Its fields: type
@@ -87,24 +68,11 @@ std::string der_copy_line(const drtype& record) {
          record.derkood + "," + record.tingimus;
 }
 
-// The record of one line of the sorted copy (trimmed, not empty): split at
-// the first five commas; the flag is the first character after the fifth. A
-// line that lacks its last fields leaves them empty.
+// The record of one line of the sorted copy (trimmed, not empty).
 drtype parse_der_copy_line(const std::string& line) {
   drtype record;
-  std::string* fields[kCopyFields] = {&record.tyypliik, &record.derlemma, &record.dertyvi, &record.erandvorm,
-                                      &record.derkood};
-  size_t start = 0;
-  for (std::string* field : fields) {
-    const size_t comma = line.find(',', start);
-    if (comma == std::string::npos) {
-      *field = line.substr(start);
-      return record;
-    }
-    *field = line.substr(start, comma - start);
-    start = comma + 1;
-  }
-  if (start < line.size()) record.tingimus.assign(1, line[start]);
+  split_copy_line(line, {&record.tyypliik, &record.derlemma, &record.dertyvi, &record.erandvorm, &record.derkood},
+                  record.tingimus);
   return record;
 }
 
@@ -122,7 +90,7 @@ void load_der_exceptions() {
   // The copy is read as written: record k for line k, an empty line leaving
   // its record empty; nothing is sorted or skipped.
   int count = 0;
-  for (const std::string& raw : read_lines(name)) {
+  for (const std::string& raw : read_data_lines(name)) {
     if (count >= kDerExceptionCapacity) break;
     ++count;
     const std::string line = morph::trim(raw);
@@ -139,15 +107,8 @@ void build_der_exceptions() {
   // tries again.
   if (name.empty()) return;
   int n = 0;
-  for (const std::string& raw : read_lines(name)) {
-    if (n >= kDerExceptionCapacity) break;
-    const std::string line = morph::trim(raw);
-    if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-    drtype record;
-    if (!parse_der_exception_line(line, record)) continue;
-    insert_sorted(table, n, std::move(record));
-    ++n;
-  }
+  read_exception_source(name, table, n, parse_der_exception_line);
+  sort_exception_table(table, n);
   log_count(n);
 
   std::vector<std::string> copy;
@@ -169,6 +130,10 @@ bool find_der_exception(anablokk record) {
     record.x_derkood = entry.derkood;
     record.x_derlemma = entry.derlemma;
     record.x_tyypliik = entry.tyypliik;
+    // A base that the dictionary check held back goes before its listed
+    // derivation too: otherwise the line would stand without its analysis,
+    // which the guess pass then no longer writes, and in output format 4 its
+    // mark would land in an unrelated line.
     emit_held_back_base();
     emit_derivation(record);
     return is_starred(entry);

@@ -30,21 +30,6 @@ void clear_table(FormExceptionTable& table) {
   for (yxtype& record : table) record = yxtype{};
 }
 
-std::vector<std::string> read_lines(const std::string& name) {
-  std::vector<std::string> lines;
-  if (!morph::read_text_lines(name, morph::LoneCr::kept, lines))
-    throw std::runtime_error("cannot read " + name);
-  return lines;
-}
-
-// Orders records 1 to n by key, equal keys in reading order: the order that
-// inserting each record as it is read and moving it forward past every
-// record whose key sorts after its own gives, sorted once.
-void sort_table(FormExceptionTable& table, int n) {
-  std::stable_sort(table.begin() + 1, table.begin() + 1 + n,
-                   [](const yxtype& a, const yxtype& b) { return sorts_before(a.erandvorm, b.erandvorm); });
-}
-
 // The record of a "form.exc" line (trimmed, not a comment). False for a line
 // that breaks the layout: fewer than seven fields, or an empty lemma. Such a
 // record would show no analysis, and an empty lemma would end the table for
@@ -99,8 +84,6 @@ std::string translate_form_name(std::string code) {
   return code;
 }
 
-bool is_comment_or_empty(const std::string& line) { return line.empty() || line[0] == '#' || line[0] == ';'; }
-
 void log_count(int n) {
   log_line("... max " + std::to_string(kFormExceptionCapacity) + ", kasutatud " + std::to_string(n));
 }
@@ -111,26 +94,13 @@ std::string copy_line(const yxtype& r) {
          r.tingimus;
 }
 
-// The record of a line of the sorted copy, trimmed: split at its first five
-// commas, the flag the first character after the fifth. Missing fields stay
-// empty (the system writes no such line; a line without its flag thus holds
-// a form that stands alone).
+// The record of a line of the sorted copy, trimmed (a line without its flag
+// thus holds a form that stands alone).
 yxtype parse_copy_line(const std::string& raw) {
   yxtype record;
-  const std::string line = morph::trim(raw);
-  std::string* fields[] = {&record.tyypliik, &record.vormilemma, &record.vormityvi, &record.erandvorm,
-                           &record.vormikood};
-  size_t start = 0;
-  for (std::string* field : fields) {
-    const size_t comma = line.find(',', start);
-    if (comma == std::string::npos) {
-      *field = line.substr(start);
-      return record;
-    }
-    *field = line.substr(start, comma - start);
-    start = comma + 1;
-  }
-  if (start < line.size()) record.tingimus = line.substr(start, 1);
+  split_copy_line(morph::trim(raw),
+                  {&record.tyypliik, &record.vormilemma, &record.vormityvi, &record.erandvorm, &record.vormikood},
+                  record.tingimus);
   return record;
 }
 
@@ -142,7 +112,7 @@ bool same_record(const yxtype& a, const yxtype& b) {
 // Reads the sorted copy as it is: record k from line k (an empty line leaves
 // its record empty), no comment test, no sorting.
 void read_sorted_copy(const std::string& name, FormExceptionTable& table) {
-  const std::vector<std::string> lines = read_lines(name);
+  const std::vector<std::string> lines = read_data_lines(name);
   int k = 0;
   for (const std::string& line : lines) {
     if (k >= kFormExceptionCapacity) break;
@@ -168,6 +138,27 @@ bool parse_form2_line(const std::string& line, yxtype& record) {
 }
 
 }  // namespace
+
+std::vector<std::string> read_data_lines(const std::string& name) {
+  std::vector<std::string> lines;
+  if (!morph::read_text_lines(name, morph::LoneCr::kept, lines))
+    throw std::runtime_error("cannot read " + name);
+  return lines;
+}
+
+void split_copy_line(const std::string& line, std::string* const (&fields)[kCopyTextFields], std::string& flag) {
+  size_t start = 0;
+  for (std::string* field : fields) {
+    const size_t comma = line.find(',', start);
+    if (comma == std::string::npos) {
+      *field = line.substr(start);
+      return;
+    }
+    *field = line.substr(start, comma - start);
+    start = comma + 1;
+  }
+  if (start < line.size()) flag = line.substr(start, 1);
+}
 
 std::string extract_marks(const std::string& field) {
   std::string text = field;
@@ -199,28 +190,12 @@ void build_form_exceptions() {
   int n = 0;
 
   std::string name = locate_data_file("form.exc");
-  if (!name.empty()) {
-    for (const std::string& raw : read_lines(name)) {
-      if (n >= kFormExceptionCapacity) break;
-      const std::string line = morph::trim(raw);
-      if (is_comment_or_empty(line)) continue;
-      yxtype record;
-      if (parse_form_exc_line(line, record)) table[static_cast<size_t>(++n)] = std::move(record);
-    }
-  }
+  if (!name.empty()) read_exception_source(name, table, n, parse_form_exc_line);
 
   name = locate_data_file("form2.exc");
-  if (!name.empty()) {
-    for (const std::string& raw : read_lines(name)) {
-      if (n >= kFormExceptionCapacity) break;
-      const std::string line = morph::trim(raw);
-      if (is_comment_or_empty(line)) continue;
-      yxtype record;
-      if (parse_form2_line(line, record)) table[static_cast<size_t>(++n)] = std::move(record);
-    }
-  }
+  if (!name.empty()) read_exception_source(name, table, n, parse_form2_line);
 
-  sort_table(table, n);
+  sort_exception_table(table, n);
   log_count(n);
 
   std::vector<std::string> lines;

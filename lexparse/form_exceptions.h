@@ -4,10 +4,14 @@
 #ifndef LEXPARSE_FORM_EXCEPTIONS_H
 #define LEXPARSE_FORM_EXCEPTIONS_H
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "lexparse/analysis_record.h"
+#include "shared/cp1257.h"
+#include "shared/textutil.h"
 
 namespace lexparse {
 
@@ -45,6 +49,42 @@ void build_form_exceptions();
 // Removes the three mark characters nearest to the end of a field; mark
 // characters further to the left stay.
 std::string extract_marks(const std::string& field);
+
+// The lines of a data file; a read error throws (it ends the load).
+std::vector<std::string> read_data_lines(const std::string& name);
+
+// Text fields before the flag in a line of a sorted copy.
+inline constexpr int kCopyTextFields = 5;
+// Splits a trimmed line of a sorted copy at its first five commas into the
+// five text fields; the flag is the first character after the fifth comma.
+// Fields that the line lacks stay empty (the system writes no such line).
+void split_copy_line(const std::string& line, std::string* const (&fields)[kCopyTextFields], std::string& flag);
+
+// Reads the records of a source file of exceptions into the table after
+// record n while n is below the table's capacity: each line trimmed, empty
+// lines and comments ("#", ";") skipped, a line that `parse` refuses left out.
+template <typename Table, typename Parse>
+void read_exception_source(const std::string& name, Table& table, int& n, Parse parse) {
+  const int capacity = static_cast<int>(table.size()) - 1;
+  for (const std::string& raw : read_data_lines(name)) {
+    if (n >= capacity) break;
+    const std::string line = morph::trim(raw);
+    if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+    typename Table::value_type record;
+    if (parse(line, record)) table[static_cast<size_t>(++n)] = std::move(record);
+  }
+}
+
+// Orders records 1 to n of a table of exceptions by their key `erandvorm`,
+// character by character by code point, equal keys in reading order: the
+// order that inserting each record as it is read and moving it forward past
+// every record whose key sorts after its own gives, sorted once.
+template <typename Table>
+void sort_exception_table(Table& table, int n) {
+  std::stable_sort(table.begin() + 1, table.begin() + 1 + n, [](const auto& a, const auto& b) {
+    return morph::compare_code_points(a.erandvorm, b.erandvorm) < 0;
+  });
+}
 
 // Writes the analyses of the exceptional forms of the record's word; true
 // when one of them has a flag other than "+" (the regular analysis of the
