@@ -131,6 +131,33 @@ TEST(WordForm, HeadwordModeSplitsOnlyAtEndParts) {
             kSeparatorLine + analysis_line("kalamaja", "maja", kNominative, "kala+maja", "16_S"));
 }
 
+TEST(WordForm, HeadwordModeTakesTheLongestEndPartWhoseFrontDecomposes) {
+  const struct {
+    const char* front_parts;
+    const char* end_part;  // null: no compound line
+    const char* lemma;
+  } cases[] = {
+      {"kala\nkalam\n", "maja", "kala+maja"},
+      {"kalam\n", "aja", "kalam+aja"},  // the front of the longer end part does not decompose
+      {"kal\n", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    CompoundData data;
+    data.file("osised.ls", c.front_parts);
+    data.file("refdict2.ls", "aja\nmaja\n");
+    data.noun("aja");
+    Lexparse lp = data.load();
+    ASSERT_TRUE(lp.lib.loaded());
+    lp.sea_marksqna(1);
+    if (c.end_part == nullptr)
+      EXPECT_EQ(lp.analyse("kalamaja"), fallback("kalamaja")) << c.front_parts;
+    else
+      EXPECT_EQ(lp.analyse("kalamaja"),
+                kSeparatorLine + analysis_line("kalamaja", c.end_part, kNominative, c.lemma, "16_S"))
+          << c.front_parts;
+  }
+}
+
 TEST(WordForm, TailsAreAcceptedByTheirPartOfSpeech) {
   const struct {
     const char* tail;
@@ -239,6 +266,7 @@ TEST(WordForm, FrontsDecomposeIntoFrontParts) {
       {"kala\nmaja\nkalam\naja\n", "kalamajaisa", "kala+maja+isa"},
       // A piece longer than four characters may be split.
       {"ka\nla\nlama\n", "kalamaisa", "ka+lama+isa"},
+      {"ka\nlam\n", "kalamisa", "ka+lam+isa"},
       // One of four characters or fewer must be listed whole.
       {"ka\nla\n", "kalaisa", nullptr},
       // Listed parts are found whatever their letter case.
