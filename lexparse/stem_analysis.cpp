@@ -5,7 +5,9 @@
 
 #include "lexparse/analysis_lines.h"
 #include "lexparse/caches.h"
-#include "lexparse/later_parts.h"
+#include "lexparse/derivations.h"
+#include "lexparse/form_exceptions.h"
+#include "lexparse/lemma_dictionary.h"
 #include "lexparse/state.h"
 #include "shared/outside.h"
 #include "shared/textutil.h"
