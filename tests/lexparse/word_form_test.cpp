@@ -49,6 +49,18 @@ TEST(WordForm, AStrippedCliticStaysWithTheCompound) {
             std::string(kSeparatorLine) + "kalamajagi =maja  (SG-NOM--^  >kala+maja !16_S\r\n");
 }
 
+TEST(WordForm, EachRunOfThePassThatWritesLinesHasItsSeparator) {
+  CompoundData data;
+  data.file("osised.ls", "kala\n");
+  data.noun("majagi");
+  Lexparse lp = data.load();
+  ASSERT_TRUE(lp.lib.loaded());
+  // The word as it is, then without its clitic: two runs of the pass.
+  EXPECT_EQ(lp.analyse("kalamajagi"), std::string(kSeparatorLine) +
+                                          analysis_line("kalamajagi", "majagi", kNominative, "kala+majagi", "16_S") +
+                                          kSeparatorLine + "kalamajagi =maja  (SG-NOM--^  >kala+maja !16_S\r\n");
+}
+
 TEST(WordForm, SwitchesThatStartTheCompoundPass) {
   CompoundData data;
   data.file("osised.ls", "kala\n");
@@ -218,7 +230,7 @@ TEST(WordForm, ParticleVerbsNeedTheirListAndFormCode) {
 
 TEST(WordForm, IndeclinableWords) {
   CompoundData data;
-  data.file("indekl.ls", "v'\xE4ga 41_D\nvissi 41_D >\nja 41_J\nk\xF5ige+pealt 41_D\n");
+  data.file("indekl.ls", "v'\xE4ga 41_D\nvissi 41_D >\nja 41_J\nk\xF5ige+pealt 41_D\nmaja 41_J\n");
   // Their analyses through the ending table, when it runs.
   data.types_of("v\xE4ga", "41_D");
   data.types_of("vissi", "41_D");
@@ -241,6 +253,9 @@ TEST(WordForm, IndeclinableWords) {
       {vaga + "gi", vaga + "gi =" + vaga + "  (--------^  >" + vaga + " !41_D\r\n"},
       {"ja", analysis_line("ja", "ja", "--------", "ja", "41_J")},
       {"jagi", fallback("jagi")},
+      // An entry skipped after a clitic does not end the analysis.
+      {"maja", analysis_line("maja", "maja", "--------", "maja", "41_J")},
+      {"majagi", "majagi =maja  (SG-NOM--^  >maja !16_S\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(lp.analyse(c.token), c.result) << c.token;
 }
