@@ -251,6 +251,22 @@ TEST_F(DerExcAnalysisTest, HeldBackBaseIsWrittenBeforeTheListedDerivation) {
             (Lines{"    maja=ke+0 //_D_ sg n, // \xA4 ?majake =majake  (SG-NOM--  >majake !41_D"}));
 }
 
+// "majake" as maja + ke, confirmed, then as its own lemma, held back, with a
+// listed derivation: the held-back analysis is written before its derivation
+// and takes the format-4 mark, which must not land in the line of "maja".
+TEST_F(DerExcAnalysisTest, HeldBackBaseAfterAnotherAnalysisTakesItsOwnMark) {
+  load("maja\t41_D\nmajake\t41_D\n", "16_S,maja,maja[ke],ke,*\n");
+  dir.write("form-tab", "0,SG-NOM--,,41\nke,SG-NOM--,,41\n");
+  dir.write("lemma.dic", std::string("maja 41_D") + '\0');
+  reload();
+  lex.sea_sqnastikuga(1);
+  EXPECT_EQ(analyse("majake"), (Lines{"majake =maja  (SG-NOM--  >maja !41_D", "?majake =majake  (SG-NOM--  >majake !41_D",
+                                      "\"majake %maja  )ke  <maja ;16_S"}));
+  lex.sea_vxljundvorm(3);
+  EXPECT_EQ(analyse("majake"), (Lines{"    maja+ke //_D_ sg n, // \xA4 majake =maja  (SG-NOM--  >maja !41_D",
+                                      "    maja=ke+0 //_D_ sg n, // \xA4 ?majake =majake  (SG-NOM--  >majake !41_D"}));
+}
+
 // The copy is read as it stands: not sorted, and an empty line ends the
 // table for the look-ups while it takes its place in the count.
 TEST_F(DerExcAnalysisTest, CopyIsReadAsItStands) {
