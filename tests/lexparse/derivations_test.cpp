@@ -444,5 +444,38 @@ TEST(SampleDerivations, SampleVocabulary) {
             (Lines{"majakene =majakene  (SG-NOM--  >majakene !02_S", "\"majakene %maja  )kene  <maja ;16_S"}));
 }
 
+// The sample derived words are in the sample lemma dictionary with their
+// bases: with the dictionary check on they and their derivations are
+// confirmed (no "?"), and format 4 marks each base line at its derivation
+// stem.
+TEST(SampleDerivations, ConfirmedByTheSampleDictionaryAndMarkedInFormatFour) {
+  TempDir dir;
+  morph::test::copy_sample_data(dir.path());
+  Lexparse lp = load_lexparse(dir.path());
+  ASSERT_TRUE(lp.lib.loaded());
+  lp.sea_sqnastikuga(1);
+  // A listed derivation ("!") and then the suffix table's, for each reading.
+  EXPECT_EQ(crlf_lines(lp.analyse("lauljanna")),
+            (Lines{"lauljanna =lauljanna  (SG-NOM--  >lauljanna !16_S", "\"lauljanna %laul  )janna  <laulma ;27_V",
+                   "\"lauljanna %laulja  )nna  <laulja ;16_S", "lauljanna =lauljanna  (SG-GEN--  >lauljanna !16_S",
+                   "\"lauljanna %laul  )janna  <laulma ;27_V", "\"lauljanna %laulja  )nna  <laulja ;16_S"}));
+  lp.sea_sqnastikuga(0);
+  lp.sea_vxljundvorm(3);
+  const struct {
+    const char* token;
+    Lines lines;
+  } cases[] = {
+      {"laulja",
+       {"    laul=ja+0 //_S_ sg n, // \xA4 laulja =laulja  (SG-NOM--  >laulja !16_S",
+        "    laul=ja+0 //_S_ sg g, // \xA4 laulja =laulja  (SG-GEN--  >laulja !16_S"}},
+      {"tegija",
+       {"    tegi=ja+0 //_S_ sg n, // \xA4 tegija =tegija  (SG-NOM--  >tegija !16_S",
+        "    tegi=ja+0 //_S_ sg g, // \xA4 tegija =tegija  (SG-GEN--  >tegija !16_S"}},
+      {"majakene", {"    maja=kene+0 //_S_ sg n, // \xA4 majakene =majakene  (SG-NOM--  >majakene !02_S"}},
+      {"isalik", {"    isa=lik+0 //_A_ sg n, // \xA4 isalik =isalik  (SG-NOM--  >isalik !02_A"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(crlf_lines(lp.analyse(c.token)), c.lines) << c.token;
+}
+
 }  // namespace
 }  // namespace lexparse_test
