@@ -56,6 +56,12 @@ Marker::Marker(const Files& files) {
   lib_ = morph::test::load_library_in(dir_.path(), "stressmark");
 }
 
+Marker::Marker(const Files& files, const LibraryAt& library) {
+  for (const auto& [name, contents] : files) dir_.write(name, contents);
+  morph::test::ScopedCwd cwd(dir_.path());
+  EXPECT_TRUE(lib_.open(library.path, "stressmark")) << lib_.error();
+}
+
 Marker::Marker(const morph::test::TempDir& dir) { lib_ = morph::test::load_library_in(dir.path(), "stressmark"); }
 
 std::string Marker::stress(const std::string& input) { return run_on_buffer(lib_, "stress", input); }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shared/loader.h"
@@ -18,10 +19,18 @@ using Files = std::map<std::string, std::string>;
 // Splits a marking text at "\r\n".
 std::vector<std::string> crlf_lines(const std::string& text);
 
+// The path of a copy of the marker to load instead of the built one.
+struct LibraryAt {
+  explicit LibraryAt(std::string p) : path(std::move(p)) {}
+  std::string path;
+};
+
 class Marker {
  public:
   // Writes the files and loads the library; the test fails when it does not load.
   explicit Marker(const Files& files);
+  // The same with a copy of the library.
+  Marker(const Files& files, const LibraryAt& library);
   // Loads from a directory prepared by the caller.
   explicit Marker(const morph::test::TempDir& dir);
 
