@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "lexparse/lemma_dictionary.h"
+#include "shared/cp1257.h"
+#include "shared/textfile.h"
+#include "shared/textutil.h"
 #include "tests/lexparse/table_fixtures.h"
 
 namespace lexparse::test {
@@ -254,6 +257,29 @@ TEST_F(LexiconLoadTest, ReadErrorIsThrown) {
     EXPECT_ANY_THROW(load_lexicon());
     dir.remove(name);
   }
+}
+
+// The sample lemma.dic unpacks to the lines of the word list it is packed
+// from (UTF-8, "#" comments): the committed dictionary is in step with its
+// list. The packer puts lines that end alike together, so the order differs.
+TEST(SampleLemmaDic, HoldsTheLinesOfItsWordList) {
+  const std::string data = morph::test::sample_data_dir();
+  std::string packed;
+  ASSERT_TRUE(morph::read_file_bytes(data + "/lemma.dic", packed));
+  Lines entries;
+  PackedDictionaryReader reader([&](const std::string& entry) { entries.push_back(entry); });
+  EXPECT_FALSE(reader.feed(packed.data(), packed.size())) << "no end-of-file byte";
+  Lines list;
+  ASSERT_TRUE(morph::read_text_lines(data + "/tools/lemma-words.txt", morph::LoneCr::ends_line, list));
+  Lines expected;
+  for (const std::string& raw : list) {
+    const std::string line = morph::trim(raw);
+    if (!line.empty() && line[0] != '#') expected.push_back(morph::utf8_to_cp1257(line));
+  }
+  ASSERT_FALSE(expected.empty());
+  std::sort(entries.begin(), entries.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries, expected);
 }
 
 }  // namespace
