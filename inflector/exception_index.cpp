@@ -158,7 +158,10 @@ bool SynthExceptionRegistry::readIndex() {
   const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
   const bool readFailed = std::ferror(f) != 0;
   std::fclose(f);
-  if (readFailed || got != expected) return false;
+  // An index that opens but cannot be read fails like one that cannot be
+  // opened: rebuilding it would write over a file that could not be read.
+  if (readFailed) fail_cannot_open(index.c_str());
+  if (got != expected) return false;
 
   std::vector<uint16_t> arrays[kExceptionTypes];
   std::vector<bool> seen(entryCount, false);

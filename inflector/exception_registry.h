@@ -60,7 +60,8 @@ class SynthExceptionRegistry {
   // than the exception file.
   bool indexIsStale() const;
   // Fills the per-type arrays from the index file. False, with the arrays
-  // untouched, when the file does not fit the entries read.
+  // untouched, when the file does not fit the entries read. An index that
+  // cannot be opened or read ends the process.
   bool readIndex();
   // Writes the per-type arrays to the index file.
   void writeIndex() const;

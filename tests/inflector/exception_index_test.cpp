@@ -3,10 +3,8 @@
 // entries; the error exits; the limit of 65,535 entries and long lines.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -59,42 +57,6 @@ fs::file_time_type set_time(const morph::test::TempDir& dir, const std::string& 
                                                              std::chrono::seconds(seconds_from_now));
   fs::last_write_time(dir.path() + "/" + name, when);
   return when;
-}
-
-// A load that may end the process, run in a child: its exit status and
-// what it wrote to the standard error stream. With `unprivileged`, the
-// child runs as a user that file permissions apply to; status -2 when no
-// such user can be had.
-struct ChildLoad {
-  int status = -1;
-  std::string stderr_text;
-};
-
-ChildLoad load_in_child(const std::string& dir, bool unprivileged) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return {};
-  std::fflush(nullptr);  // nothing buffered is written twice
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipe_ends[0]);
-    dup2(pipe_ends[1], STDERR_FILENO);
-    if (unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
-    morph::test::load_library_in(dir, "inflector", false);
-    _exit(0);
-  }
-  close(pipe_ends[1]);
-  ChildLoad result;
-  char chunk[256];
-  ssize_t n;
-  while ((n = read(pipe_ends[0], chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)) {
-    if (n > 0) result.stderr_text.append(chunk, static_cast<size_t>(n));
-  }
-  close(pipe_ends[0]);
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return result;
-  result.status = WEXITSTATUS(status);
-  if (unprivileged && result.status == 100) result.status = -2;
-  return result;
 }
 
 // Entries of types 3 and 17 only, with 2 and 5 entries; the comment and the
@@ -316,45 +278,46 @@ TEST(IndexErrors, DirectoryInPlaceOfTheIndex) {
               testing::Eq(std::string("ERROR: Cannot open form.ndx.\n")));
 }
 
-class IndexPermissions : public testing::Test {
+// A current index that cannot be read, and one that has to be built and
+// cannot be created, end the process. Both hold for every user, root
+// included: reading /proc/self/mem at its start fails with an I/O error,
+// and nothing can be created in a folder that does not exist.
+class IndexFailures : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(chmod(dir_.path().c_str(), 0777), 0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const DataFiles f = maja_files(kEqualPair);
-    for (const auto& [name, text] : {std::pair<std::string, std::string>{"fcodes.ini", f.fcodes},
-                                     {"form.rul", f.rules},
-                                     {"form.exc", f.exceptions},
-                                     {"declclass.txt", ""},
-                                     {"wordbase.txt", ""}}) {
-      dir_.write(name, text);
-      ASSERT_EQ(chmod((dir_.path() + "/" + name).c_str(), 0644), 0);
-    }
+    dir_.write("fcodes.ini", f.fcodes);
+    dir_.write("form.rul", f.rules);
+    dir_.write("form.exc", f.exceptions);
+    dir_.write("declclass.txt", "");
+    dir_.write("wordbase.txt", "");
   }
+  std::string at(const std::string& name) const { return dir_.path() + "/" + name; }
   morph::test::TempDir dir_;
 };
 
-TEST_F(IndexPermissions, CurrentIndexThatCannotBeRead) {
+TEST_F(IndexFailures, CurrentIndexThatCannotBeRead) {
   dir_.write("form.ndx", block(16, {0, 1}));
-  ASSERT_EQ(chmod((dir_.path() + "/form.ndx").c_str(), 0644), 0);
   set_time(dir_, "form.exc", -100);
   set_time(dir_, "form.ndx", -50);
-  const ChildLoad readable = load_in_child(dir_.path(), true);
-  if (readable.status == -2) GTEST_SKIP() << "no unprivileged user to load the library as";
-  EXPECT_EQ(readable.status, 0) << readable.stderr_text;
-  ASSERT_EQ(chmod((dir_.path() + "/form.ndx").c_str(), 0), 0);
-  const ChildLoad unreadable = load_in_child(dir_.path(), true);
-  EXPECT_EQ(unreadable.status, 255);
-  EXPECT_EQ(unreadable.stderr_text, "ERROR: Cannot open form.ndx.\n");
+  {
+    morph::LoadedLibrary lib = morph::test::load_library_in(dir_.path(), "inflector");
+    EXPECT_TRUE(lib.loaded()) << "a readable current index loads";
+  }
+  dir_.remove("form.ndx");
+  // The link's target is as new as the process that opens it.
+  ASSERT_EQ(symlink("/proc/self/mem", at("form.ndx").c_str()), 0);
+  set_time(dir_, "form.exc", -1000);
+  EXPECT_EXIT(morph::test::load_library_in(dir_.path(), "inflector", false), testing::ExitedWithCode(255),
+              testing::Eq(std::string("ERROR: Cannot open form.ndx.\n")));
 }
 
-TEST_F(IndexPermissions, StaleIndexThatCannotBeCreated) {
-  ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0);
-  const ChildLoad result = load_in_child(dir_.path(), true);
-  ASSERT_EQ(chmod(dir_.path().c_str(), 0777), 0);
-  if (result.status == -2) GTEST_SKIP() << "no unprivileged user to load the library as";
-  EXPECT_EQ(result.status, 255);
-  EXPECT_EQ(result.stderr_text, "ERROR: Cannot open form.ndx.\n");
-  EXPECT_FALSE(dir_.exists("form.ndx"));
+TEST_F(IndexFailures, StaleIndexThatCannotBeCreated) {
+  ASSERT_EQ(symlink(at("missing/form.ndx").c_str(), at("form.ndx").c_str()), 0);
+  EXPECT_EXIT(morph::test::load_library_in(dir_.path(), "inflector", false), testing::ExitedWithCode(255),
+              testing::Eq(std::string("ERROR: Cannot open form.ndx.\n")));
+  EXPECT_FALSE(fs::exists(at("missing")));
 }
 
 }  // namespace
