@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,26 @@ TEST_F(LexiconLoadTest, ReadErrorIsThrown) {
     EXPECT_ANY_THROW(load_lexicon());
     dir.remove(name);
   }
+}
+
+// The packer of the sample dictionary, run on a word list in the test's
+// folder: a removal line stays after the entries it removes and before the
+// ones it does not, however the lines around it are reordered; a tab inside
+// a line would end its entry there, so the list is refused.
+TEST_F(LexiconLoadTest, PackerKeepsRemovalsInPlaceAndRefusesControlCharacters) {
+  if (std::system("python3 -c '' 2>/dev/null") != 0) GTEST_SKIP() << "no python3";
+  const std::string packer = "python3 " + morph::test::sample_data_dir() + "/tools/make_lemma_dic.py words.txt lemma.dic";
+  dir.write("words.txt", "tuba 16_S\nkala 16_S\nmaja 16_S\n-kala 16_S\n-tuba 17_S\nsala 16_S\ntuba 17_S\n");
+  ASSERT_EQ(std::system(packer.c_str()), 0);
+  load_lexicon();
+  EXPECT_FALSE(lexicon_contains("kala", "16_S"));
+  EXPECT_TRUE(lexicon_contains("tuba", "17_S"));
+  for (const char* lemma : {"tuba", "maja", "sala"}) EXPECT_TRUE(lexicon_contains(lemma, "16_S")) << lemma;
+
+  dir.remove("lemma.dic");
+  dir.write("words.txt", "maja\t16_S\n");
+  EXPECT_NE(std::system((packer + " 2>/dev/null").c_str()), 0);
+  EXPECT_FALSE(dir.exists("lemma.dic"));
 }
 
 // The sample lemma.dic unpacks to the lines of the word list it is packed
