@@ -106,6 +106,8 @@ void try_derived_lemma(anablokk record, char letter) {
   if (klass.size() < 2 || !is_digit(klass[0]) || !is_digit(klass[1])) return;
   const std::string class_number = klass.substr(0, 2);
   const int number = (klass[0] - '0') * 10 + (klass[1] - '0');
+  // The same call as the stem analysis makes, with cleared buffers: a stem
+  // generator that writes nothing then gives an empty list, not stale bytes.
   std::string lemmas = create_lemma_list(record.tyvi, number, klass.substr(2, 3));
   if (lemmas.size() < 2) return;
   const bool verb = number >= kFirstVerbType && number <= kLastVerbType;
