@@ -1,5 +1,5 @@
 # Further boundary rules, same syntax as reeglid.ls.
-[no cut before an ending after a vowel]
+[no cut before the endings isse, ist and ilt at the end of a word]
 _isse$
 _ist$
 _ilt$
