@@ -11,7 +11,7 @@ seconds="${FUZZ_SECONDS:-45}"
 # Warnings are checked by the gcc builds; here only crashes count.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMORPH_FUZZ=ON -DMORPH_TESTS=OFF -DMORPH_BENCH=OFF -DMORPH_WERROR=OFF >/dev/null
-targets="lexparse_tokens lexparse_data stressmark_input stressmark_data inflector_input"
+targets="lexparse_tokens lexparse_data stressmark_input stressmark_data inflector_input inflector_data"
 cmake --build "$build" -j"$(nproc)" --target $(for t in $targets; do echo "${t}_fuzzer"; done)
 
 # New inputs go to a scratch corpus; the committed seeds are only read. Each

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "inflector/form_generator.h"
+#include "inflector/library.h"
 #include "inflector/load_errors.h"
 #include "inflector/paradigm_text.h"
 #include "include/inflector.h"
@@ -11,22 +12,31 @@ namespace {
 
 inflector::FormGenerator* g_generator = nullptr;
 
-__attribute__((constructor)) void load_inflector() {
+__attribute__((constructor)) void load_inflector() { inflector::load_library(); }
+
+__attribute__((destructor)) void unload_inflector() { inflector::unload_library(); }
+
+}  // namespace
+
+namespace inflector {
+
+void load_library() {
+  unload_library();
   try {
-    g_generator = new inflector::FormGenerator("fcodes.ini", "form.rul", "form.exc");
+    g_generator = new FormGenerator("fcodes.ini", "form.rul", "form.exc");
   } catch (const std::bad_alloc&) {
-    inflector::fail_out_of_memory();
+    fail_out_of_memory();
   } catch (...) {
     g_generator = nullptr;
   }
 }
 
-__attribute__((destructor)) void unload_inflector() {
+void unload_library() {
   delete g_generator;
   g_generator = nullptr;
 }
 
-}  // namespace
+}  // namespace inflector
 
 extern "C" int32_t MORPH_CALL SynthesizeForms(const char* word, int32_t markup, int32_t namingMode, void* records,
                                               int32_t capacity) {
