@@ -98,12 +98,7 @@ const char kEqualPair[] = "16_S,maja,maj[u],SG-GEN--,-,-,!\n16_S,maja,maj[o],SG-
 class IndexReload : public testing::Test {
  protected:
   void SetUp() override {
-    const DataFiles f = maja_files(kEqualPair);
-    dir_.write("fcodes.ini", f.fcodes);
-    dir_.write("form.rul", f.rules);
-    dir_.write("form.exc", f.exceptions);
-    dir_.write("declclass.txt", f.types);
-    dir_.write("wordbase.txt", f.stems);
+    write_files(dir_, maja_files(kEqualPair));
   }
   std::string sg_gen() {
     morph::LoadedLibrary lib = morph::test::load_library_in(dir_.path(), "inflector");
@@ -177,12 +172,7 @@ std::string garbage(size_t n, unsigned seed) {
 
 TEST_P(IndexMismatch, IsRebuiltAndNeverReadOutsideTheEntries) {
   morph::test::TempDir dir;
-  const DataFiles f = maja_files(kFourEntries);
-  dir.write("fcodes.ini", f.fcodes);
-  dir.write("form.rul", f.rules);
-  dir.write("form.exc", f.exceptions);
-  dir.write("declclass.txt", f.types);
-  dir.write("wordbase.txt", f.stems);
+  write_files(dir, maja_files(kFourEntries));
   dir.write("form.ndx", GetParam().bytes);
   set_time(dir, "form.exc", -100);
   set_time(dir, "form.ndx", -50);
@@ -267,12 +257,7 @@ TEST(LongLines, LineOf1000CharactersIsReadInPiecesOf79) {
 TEST(IndexErrors, DirectoryInPlaceOfTheIndex) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   morph::test::TempDir dir;
-  const DataFiles f = maja_files(kEqualPair);
-  dir.write("fcodes.ini", f.fcodes);
-  dir.write("form.rul", f.rules);
-  dir.write("form.exc", f.exceptions);
-  dir.write("declclass.txt", "");
-  dir.write("wordbase.txt", "");
+  write_files(dir, maja_files(kEqualPair));
   ASSERT_EQ(mkdir((dir.path() + "/form.ndx").c_str(), 0700), 0);
   EXPECT_EXIT(morph::test::load_library_in(dir.path(), "inflector", false), testing::ExitedWithCode(255),
               testing::Eq(std::string("ERROR: Cannot open form.ndx.\n")));
@@ -286,12 +271,7 @@ class IndexFailures : public testing::Test {
  protected:
   void SetUp() override {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const DataFiles f = maja_files(kEqualPair);
-    dir_.write("fcodes.ini", f.fcodes);
-    dir_.write("form.rul", f.rules);
-    dir_.write("form.exc", f.exceptions);
-    dir_.write("declclass.txt", "");
-    dir_.write("wordbase.txt", "");
+    write_files(dir_, maja_files(kEqualPair));
   }
   std::string at(const std::string& name) const { return dir_.path() + "/" + name; }
   morph::test::TempDir dir_;

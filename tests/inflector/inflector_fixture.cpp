@@ -16,12 +16,16 @@ const char kSmallCodes[] =
     "Ma,ma,V-MA----,x\n"
     "Da,da,V-DA----,x\n";
 
+void write_files(const morph::test::TempDir& dir, const DataFiles& files) {
+  dir.write("fcodes.ini", files.fcodes);
+  dir.write("form.rul", files.rules);
+  dir.write("form.exc", files.exceptions);
+  dir.write("declclass.txt", files.types);
+  dir.write("wordbase.txt", files.stems);
+}
+
 Inflector::Inflector(const DataFiles& files) {
-  dir_.write("fcodes.ini", files.fcodes);
-  dir_.write("form.rul", files.rules);
-  dir_.write("form.exc", files.exceptions);
-  dir_.write("declclass.txt", files.types);
-  dir_.write("wordbase.txt", files.stems);
+  write_files(dir_, files);
   lib_ = morph::test::load_library_in(dir_.path(), "inflector");
 }
 

@@ -24,6 +24,9 @@ struct DataFiles {
   std::string stems;  // wordbase.txt
 };
 
+// Writes the files into the directory.
+void write_files(const morph::test::TempDir& dir, const DataFiles& files);
+
 // The byte with which record arrays are filled before a call.
 constexpr unsigned char kCanary = 0xCC;
 
