@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         MembershipCase{"TabMemberOfSetOnly", "X a\tb\r\n", 'X', '\t', false, true},
         MembershipCase{"TabLineStillHasB", "X a\tb\r\n", 'X', 'b', true, true},
         MembershipCase{"BlankInsideNoMember", "X a\tb\r\n", 'X', ' ', false, false},
+        // The no-break space (0xA0) is white space for the lines only.
+        MembershipCase{"NoBreakSpaceMemberOfSetOnly", "Xa\xA0" "b\r\n", 'X', 0xA0, false, true},
+        MembershipCase{"NoBreakSpaceLineStillHasB", "Xa\xA0" "b\r\n", 'X', 'b', true, true},
         // A line beginning with a lower-case letter is no class.
         MembershipCase{"LowerCaseLetterIgnored", "xab\r\n", 'x', 'a', false, false},
         // ¤ (0xA4) names a set but is no letter for the lines.

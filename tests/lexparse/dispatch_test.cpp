@@ -127,6 +127,8 @@ TEST_F(DispatchTest, ApostropheAndHyphenEndings) {
        "tallinn-ki =tallinn  (SG-NOM--^  >tallinn !xx_Q\r\ntallinn-ki =tallinn  (SG-GEN--^  >tallinn !xx_Q\r\n"},
       {"a-b-i", "a-b-i =a-b  (SG-GEN--  >a-b !xx_Q\r\n"},
       {"tallinn-gi", ""},
+      // "ki" after a letter of ki_letters is no clitic after a hyphen either.
+      {"tallinn-iki", ""},
   };
   for (const DispatchCase& c : cases) EXPECT_EQ(dispatch(c.token), c.lines) << c.token;
 }

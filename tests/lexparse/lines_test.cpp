@@ -221,6 +221,24 @@ TEST_F(DerivationTest, LineInFormatsOneToThree) {
   EXPECT_FALSE(lex().awaiting_derivation);
 }
 
+// In the compound pass the filter of compound parts decides on derivation
+// lines too: a refused one writes nothing and leaves the format-4 mark
+// pending.
+TEST_F(DerivationTest, CompoundPassFilterDecidesOnDerivations) {
+  lex().output_format = 1;
+  lex().compound_pass = true;
+  lex().prefix_text = "kala+";
+  lex().awaiting_derivation = true;
+  anablokk refused = derivation("vissi", "viss", "ke", "vissike", "41_D");
+  emit_derivation(refused);
+  EXPECT_EQ(log(), "");
+  EXPECT_TRUE(lex().awaiting_derivation);
+  anablokk noun = derivation("maja", "maja", "ke", "majake", "16_S");
+  emit_derivation(noun);
+  EXPECT_EQ(log(), "\"kala+maja %maja  )ke  <kala+majake ;16_S\r\n");
+  EXPECT_FALSE(lex().awaiting_derivation);
+}
+
 TEST_F(DerivationTest, FormatFourMarksTheLastLineOnce) {
   lex().output_format = 4;
   lex().shown_word = "lauljanna";

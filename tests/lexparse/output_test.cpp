@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/common/testenv.h"
+#include "tests/lexparse/compound_fixture.h"
 #include "tests/lexparse/lexparse_api.h"
 
 namespace lexparse_test {
@@ -180,6 +181,38 @@ TEST_F(WordsTest, FormatsOfAWord) {
   // the analysis, marked "?".
   EXPECT_EQ(lp.analyse("majagi"), "    maja+gi //_S_ sg n, // \xA4 ?majagi =maja  (SG-NOM--^  >maja !16_S\r\n");
   EXPECT_EQ(lp.analyse("qqq"), "    qqq+0 //_Y_ ?, //\r\n");
+}
+
+// The part before a hyphen is split into front parts when the compound
+// switch or headword mode is on; output format 4 does not ask for it.
+TEST(HyphenPrefix, SplitIntoFrontPartsByTheCompoundSwitchOrHeadwordMode) {
+  CompoundData data;
+  data.file("osised.ls", "kala\nmaja\n");
+  data.file("fcodes.ini", "@noomen\nSgN,ains.nim,SG-NOM--,sg n\n");
+  const struct {
+    bool compounds;
+    bool headword;
+    uint16_t format_value;  // 0 to 3 for formats 1 to 4
+    const char* result;
+  } cases[] = {
+      {true, false, 0, "kalamaja-maja =maja  (SG-NOM--  >kala+maja-maja !16_S\r\n"},
+      {false, false, 0, "kalamaja-maja =maja  (SG-NOM--  >kalamaja-maja !16_S\r\n"},
+      {false, true, 0, "kalamaja-maja =maja  (SG-NOM--  >kala+maja-maja !16_S\r\n"},
+      {false, false, 3,
+       "    kalamaja-maja+0 //_S_ sg n, // \xA4 ?kalamaja-maja =maja  (SG-NOM--  >kalamaja-maja !16_S\r\n"},
+      {true, false, 3,
+       "    kala_maja-maja+0 //_S_ sg n, // \xA4 ?kalamaja-maja =maja  (SG-NOM--  >kala+maja-maja !16_S\r\n"},
+  };
+  for (const auto& c : cases) {
+    Lexparse lp = data.load();
+    ASSERT_TRUE(lp.lib.loaded());
+    morph::test::ScopedCwd cwd(data.dir.path());  // the headword switch reads the ending table from here
+    lp.sea_liitsqna(c.compounds);
+    lp.sea_marksqna(c.headword);
+    lp.sea_vxljundvorm(c.format_value);
+    EXPECT_EQ(lp.analyse("kalamaja-maja"), c.result)
+        << "compounds " << c.compounds << " headword " << c.headword << " format " << c.format_value + 1;
+  }
 }
 
 }  // namespace
