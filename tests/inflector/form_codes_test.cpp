@@ -3,6 +3,7 @@
 // tokens the form names of the naming modes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 #include "tests/inflector/inflector_fixture.h"
@@ -94,6 +95,17 @@ TEST(FormCodeSections, SectionsInEitherOrderGiveTheSameTable) {
   for (const Inflector* lib : {&first, &second}) {
     EXPECT_EQ(names(*lib, "w", 0), (Names{"N1", "N2"}));
     EXPECT_EQ(names(*lib, "wma", 1), (Names{"v1"}));
+  }
+}
+
+// Only modes 0 to 2 name a cell of the row; any other mode gives empty
+// names, for the nominal and the verb section alike.
+TEST(FormCodeSections, OtherNamingModesGiveEmptyNames) {
+  Inflector lib(files_with_codes("@noomen\nN1,n1,CODE-N1\nN2,n2,CODE-N2\n@verb\nV1,v1,CODE-V1\n"));
+  for (int32_t mode : {3, 7, -1, INT32_MIN, INT32_MAX}) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(names(lib, "w", mode), (Names{"", ""}));
+    EXPECT_EQ(names(lib, "wma", mode), (Names{""}));
   }
 }
 
