@@ -221,6 +221,13 @@ TEST_F(DerivationTest, LineInFormatsOneToThree) {
   EXPECT_FALSE(lex().awaiting_derivation);
 }
 
+TEST_F(DerivationTest, LineShowsTheExpandedTypeCode) {
+  lex().output_format = 1;
+  anablokk r = derivation("maja", "maja", "ke", "majake", "80_S");
+  emit_derivation(r);
+  EXPECT_EQ(log(), "\"maja %maja  )ke  <majake ;11_S~09_S\r\n");
+}
+
 // In the compound pass the filter of compound parts decides on derivation
 // lines too: a refused one writes nothing and leaves the format-4 mark
 // pending.
@@ -269,6 +276,9 @@ TEST_F(DerivationTest, FormatFourMarkPlaces) {
       {"maja", "16_S", "maja", "", "    maja+0"},   // only the whole lemma: no mark
       {"maja", "16_S", "", "", "    maja+0"},       // no derivation stem: no mark
       {"lauljanna", "16_S", "laulja", "suur+", "    suur_laulja=nna+0"},
+      // The doubled underscores of the prefix are joined in the mark's
+      // reckoning as in the head.
+      {"lauljanna", "16_S", "laulja", "a__+", "    a__laulja=nna+0"},
   };
   for (const MarkCase& c : cases) {
     lex().result_text.clear();
