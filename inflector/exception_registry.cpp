@@ -9,6 +9,7 @@
 #include "inflector/load_errors.h"
 #include "inflector/paradigm.h"
 #include "shared/textfile.h"
+#include "shared/textutil.h"
 
 namespace inflector {
 
@@ -36,13 +37,6 @@ bool next_token(const std::string& line, size_t& at, std::string_view separators
   return true;
 }
 
-// Copies at most size - 1 characters and a NUL into a field.
-void put_field(char* field, size_t size, const std::string& text) {
-  size_t n = text.size() < size ? text.size() : size - 1;
-  std::memcpy(field, text.data(), n);
-  field[n] = 0;
-}
-
 // Reads one line into an entry. Lines that the registry cannot hold are no
 // entries either and are passed over without a message: a type number
 // outside 0 to 40, fewer than seven fields, a form code of more than 8
@@ -66,11 +60,11 @@ bool read_entry(const std::string& line, ExceptionEntry& entry) {
   if (fields[4].size() >= kStemCodeSize) return false;
   std::memset(&entry, 0, sizeof entry);
   entry.type = static_cast<int8_t>(type);
-  put_field(entry.lemma, kLemmaSize, fields[1]);
-  put_field(entry.form, kFormSize, fields[2]);
-  put_field(entry.formCode, kFormCodeSize, fields[3]);
-  put_field(entry.stemCode, kStemCodeSize, fields[4]);
-  put_field(entry.stemValue, kStemValueSize, fields[5]);
+  morph::copy_to_buffer(entry.lemma, kLemmaSize, fields[1]);
+  morph::copy_to_buffer(entry.form, kFormSize, fields[2]);
+  morph::copy_to_buffer(entry.formCode, kFormCodeSize, fields[3]);
+  morph::copy_to_buffer(entry.stemCode, kStemCodeSize, fields[4]);
+  morph::copy_to_buffer(entry.stemValue, kStemValueSize, fields[5]);
   entry.flag = fields[6][0];
   return true;
 }

@@ -1,11 +1,11 @@
 // Reading the "@noomen" and "@verb" sections of the form-code file.
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "inflector/form_generator.h"
 #include "inflector/line_pieces.h"
 #include "inflector/load_errors.h"
+#include "shared/textutil.h"
 
 namespace inflector {
 
@@ -25,12 +25,6 @@ std::vector<std::string> row_tokens(const std::string& line) {
     at = end + 1;
   }
   return tokens;
-}
-
-void put_cell(char* cell, const std::string& token) {
-  size_t n = token.size() < kTextSize ? token.size() : kTextSize - 1;
-  std::memcpy(cell, token.data(), n);
-  cell[n] = 0;
 }
 
 }  // namespace
@@ -58,7 +52,7 @@ void FormGenerator::loadFormCodeSection(const char* fileName, const char* tag, N
     if (line.empty() || !is_row_start(line[0])) continue;
     if (count >= kSectionRows) break;
     std::vector<std::string> tokens = row_tokens(line);
-    for (size_t t = 0; t < tokens.size() && t < static_cast<size_t>(kNameCells); ++t) put_cell(names[count][t], tokens[t]);
+    for (size_t t = 0; t < tokens.size() && t < static_cast<size_t>(kNameCells); ++t) morph::copy_to_buffer(names[count][t], kTextSize, tokens[t]);
     if (tokens.size() >= static_cast<size_t>(kNameCells)) formCodes.emplace(tokens[2], count + base);
     ++count;
   }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "inflector/load_errors.h"
+#include "shared/textutil.h"
 
 namespace inflector {
 
@@ -26,10 +27,7 @@ std::string FormGenerator::formName(int32_t typeNumber, int formIndex, int32_t n
   }
   if (namingMode < 0 || namingMode >= kNameCells || formIndex < 0 || formIndex >= kSectionRows) return {};
   const NameTable& names = typeNumber < kFirstVerbType ? nominalNames : verbNames;
-  const char* cell = names[formIndex][namingMode];
-  size_t n = 0;
-  while (n < kTextSize && cell[n] != 0) ++n;
-  return std::string(cell, n);
+  return morph::bounded_text(names[formIndex][namingMode], kTextSize);
 }
 
 }  // namespace inflector

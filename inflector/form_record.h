@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "include/inflector.h"
+#include "shared/textutil.h"
 
 namespace inflector {
 
@@ -47,17 +48,12 @@ inline int32_t get_int(const unsigned char* at) {
 // field_size - 1 characters; the bytes after the NUL stay as they were.
 // Returns the number of characters written before the NUL.
 inline size_t put_text(unsigned char* at, size_t field_size, std::string_view text) {
-  size_t n = text.size() < field_size ? text.size() : field_size - 1;
-  for (size_t i = 0; i < n; ++i) at[i] = static_cast<unsigned char>(text[i]);
-  at[n] = 0;
-  return n;
+  return morph::copy_to_buffer(reinterpret_cast<char*>(at), field_size, text);
 }
 
 // The text of a field, up to its NUL or the end of the field.
 inline std::string get_text(const unsigned char* at, size_t field_size) {
-  size_t n = 0;
-  while (n < field_size && at[n] != 0) ++n;
-  return std::string(reinterpret_cast<const char*>(at), n);
+  return morph::bounded_text(reinterpret_cast<const char*>(at), field_size);
 }
 
 inline unsigned char* slot_at(unsigned char* record, int slot) {

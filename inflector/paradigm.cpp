@@ -9,16 +9,11 @@
 #include "inflector/exception_registry.h"
 #include "inflector/form_generator.h"
 #include "inflector/form_record.h"
+#include "shared/textutil.h"
 
 namespace inflector {
 
 namespace {
-
-std::string field_text(const char* field, size_t size) {
-  size_t n = 0;
-  while (n < size && field[n] != 0) ++n;
-  return std::string(field, n);
-}
 
 // Writes the fields that every record of a type code carries.
 void write_record_head(unsigned char* record, int32_t typeNumber, const std::string& pos, int32_t variant,
@@ -36,8 +31,8 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string stem_text(const StemRecord& record) { return field_text(record.text, sizeof record.text); }
-std::string stem_code(const StemRecord& record) { return field_text(record.code, sizeof record.code); }
+std::string stem_text(const StemRecord& record) { return morph::bounded_text(record.text, sizeof record.text); }
+std::string stem_code(const StemRecord& record) { return morph::bounded_text(record.code, sizeof record.code); }
 
 const StemRecord* findStem(const std::string& stemCode, const StemRecord* stems, int start, int end) {
   for (int i = start; i < end; ++i) {
