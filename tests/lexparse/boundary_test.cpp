@@ -360,6 +360,7 @@ int run_probe_in(const std::string& dir) {
 TEST(LexparseLoading, UnreadableDataFileFailsTheLoad) {
   TempDir dir;
   dir.write("chars.ini", "Cx\n");
+  dir.write("declclass.txt", "maja\t16_S\n");  // a type list the silent exports must not give
   EXPECT_EQ(run_probe_in(dir.path()), 0);
   dir.remove("chars.ini");
   ASSERT_EQ(symlink("/proc/self/mem", (dir.path() + "/chars.ini").c_str()), 0);
