@@ -86,20 +86,23 @@ const std::vector<std::string> kForms = {
 
 constexpr size_t kBufferSize = 4096;
 
-// Every call a cache miss: a switch call (which clears the analysis cache)
-// before each analysis. BM_switch_call gives the share of the switch call.
-void BM_analyys_miss(benchmark::State& state) {
+// Analyses the tokens in turn, every call a cache miss: a switch call (which
+// clears the analysis cache) before each analysis. BM_switch_call gives the
+// share of the switch call.
+void analyse_each_uncached(benchmark::State& state, const std::vector<std::string>& tokens) {
   SampleAnalyser sample;
   const Analyser& lex = sample.lex;
   std::vector<char> buffer(kBufferSize);
   size_t i = 0;
   for (auto _ : state) {
     lex.sea_tuletusega(1);
-    lex.analyse(kForms[i++ % kForms.size()], buffer);
+    lex.analyse(tokens[i++ % tokens.size()], buffer);
     benchmark::DoNotOptimize(buffer.data());
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+void BM_analyys_miss(benchmark::State& state) { analyse_each_uncached(state, kForms); }
 
 // Every call a cache hit: the forms were analysed once before timing.
 void BM_analyys_hit(benchmark::State& state) {
@@ -122,18 +125,7 @@ const std::vector<std::string> kCompounds = {
     "kalamaja", "isamajas", "lauluraamatut", "majaisa", "kalaisa", "l\xE4\x62iloetav", "etteloetav",
 };
 
-void BM_analyys_compounds(benchmark::State& state) {
-  SampleAnalyser sample;
-  const Analyser& lex = sample.lex;
-  std::vector<char> buffer(kBufferSize);
-  size_t i = 0;
-  for (auto _ : state) {
-    lex.sea_tuletusega(1);
-    lex.analyse(kCompounds[i++ % kCompounds.size()], buffer);
-    benchmark::DoNotOptimize(buffer.data());
-  }
-  state.SetItemsProcessed(state.iterations());
-}
+void BM_analyys_compounds(benchmark::State& state) { analyse_each_uncached(state, kCompounds); }
 
 // One long token of repeated front parts (a cache miss each time), of the
 // length given as the argument.
