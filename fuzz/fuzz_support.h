@@ -1,5 +1,6 @@
 // What the fuzz targets share: a scratch directory that becomes the current
-// directory, and the exports of a loaded liblexparse.so.
+// directory, the split of an input into data file records, and the exports
+// of a loaded liblexparse.so.
 #ifndef MORPH_FUZZ_SUPPORT_H
 #define MORPH_FUZZ_SUPPORT_H
 
@@ -49,6 +50,26 @@ class ScratchDir {
  private:
   std::string path_;
 };
+
+// Splits a fuzz input into records at its NUL bytes and hands every non-empty
+// record to take(selector, rest): its first byte and the bytes after it.
+template <class Take>
+void for_each_record(const uint8_t* data, size_t size, Take take) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  while (!input.empty()) {
+    const size_t end = input.find('\0');
+    const std::string_view record = input.substr(0, end);
+    if (!record.empty()) take(static_cast<uint8_t>(record[0]), record.substr(1));
+    input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+  }
+}
+
+// A new scratch directory, made the current directory for the whole run.
+inline ScratchDir* enter_scratch_dir() {
+  ScratchDir* dir = new ScratchDir;
+  if (chdir(dir->path().c_str()) != 0) std::abort();
+  return dir;
+}
 
 struct LexparseExports {
   void (*analyys)(char*, uint16_t) = nullptr;

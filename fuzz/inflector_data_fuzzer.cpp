@@ -16,8 +16,6 @@
 // with the target, from the directory the target starts in (fuzz/run.sh
 // starts it in a copy of the sample data); the library's constructor also
 // loads the sample data there once.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -70,8 +68,7 @@ void paradigm(const char* word, int32_t capacity, int32_t markup, int32_t style)
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  scratch = new ScratchDir;
-  if (chdir(scratch->path().c_str()) != 0) std::abort();
+  scratch = morph::fuzz::enter_scratch_dir();
   return 0;
 }
 
@@ -79,13 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   inflector::unload_library();
   scratch->empty();
   for (size_t i = 0; i < kTextFiles; ++i) scratch->write(kFiles[i], "");
-  std::string_view input(reinterpret_cast<const char*>(data), size);
-  while (!input.empty()) {
-    const size_t end = input.find('\0');
-    const std::string_view record = input.substr(0, end);
-    if (!record.empty()) scratch->write(kFiles[static_cast<uint8_t>(record[0]) % kFileCount], record.substr(1));
-    input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-  }
+  morph::fuzz::for_each_record(data, size, [](uint8_t selector, std::string_view bytes) {
+    scratch->write(kFiles[selector % kFileCount], bytes);
+  });
   inflector::load_library();
   if (inflector_load_status() != 0) std::abort();
   int round = 0;

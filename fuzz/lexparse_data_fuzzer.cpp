@@ -13,8 +13,6 @@
 // the library's constructor and destructor call when it is a shared object.
 // The outside stand-ins are loaded once with the target, from the directory
 // the target starts in (fuzz/run.sh starts it in a copy of the sample data).
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -57,21 +55,16 @@ void analyse(const char* token) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  scratch = new ScratchDir;
-  if (chdir(scratch->path().c_str()) != 0) std::abort();
+  scratch = morph::fuzz::enter_scratch_dir();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lexparse::release_tables();
   scratch->empty();
-  std::string_view input(reinterpret_cast<const char*>(data), size);
-  while (!input.empty()) {
-    const size_t end = input.find('\0');
-    const std::string_view record = input.substr(0, end);
-    if (!record.empty()) scratch->write(kFiles[static_cast<uint8_t>(record[0]) % kFileCount], record.substr(1));
-    input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-  }
+  morph::fuzz::for_each_record(data, size, [](uint8_t selector, std::string_view bytes) {
+    scratch->write(kFiles[selector % kFileCount], bytes);
+  });
   lexparse::init_library();
   // After a failed load (a read error) every export returns at once.
   for (uint16_t format = 0; format < 4; ++format) {

@@ -16,7 +16,6 @@
 // that is unloaded again) afresh for every input, and the marker reaches them
 // through the outside functions defined here.
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -117,8 +116,7 @@ extern "C" SyllableRecord* MORPH_CALL syllabify(const char* word) { return stand
 extern "C" int32_t MORPH_CALL deleteResults(SyllableRecord* first) { return standins.delete_results(first); }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  scratch = new ScratchDir;
-  if (chdir(scratch->path().c_str()) != 0) std::abort();
+  scratch = morph::fuzz::enter_scratch_dir();
   return 0;
 }
 
@@ -127,21 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   standins.close();
   scratch->empty();
   std::vector<std::string> words(std::begin(kWords), std::end(kWords));
-  std::string_view input(reinterpret_cast<const char*>(data), size);
-  while (!input.empty()) {
-    const size_t end = input.find('\0');
-    const std::string_view record = input.substr(0, end);
-    if (!record.empty()) {
-      const char* name = kFiles[static_cast<uint8_t>(record[0]) % kFileCount];
-      if (name != nullptr) {
-        scratch->write(name, record.substr(1));
-      } else {
-        for (const std::string& line : morph::split_lines(record.substr(1), morph::LoneCr::ends_line))
-          words.push_back(line.substr(0, kMaxWordLine));
-      }
+  morph::fuzz::for_each_record(data, size, [&words](uint8_t selector, std::string_view bytes) {
+    const char* name = kFiles[selector % kFileCount];
+    if (name != nullptr) {
+      scratch->write(name, bytes);
+    } else {
+      for (const std::string& line : morph::split_lines(bytes, morph::LoneCr::ends_line))
+        words.push_back(line.substr(0, kMaxWordLine));
     }
-    input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-  }
+  });
   standins.open();
   stressmark::load_marker();
   // After a failed load (a read error) every export returns at once.
