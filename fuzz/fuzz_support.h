@@ -1,6 +1,7 @@
 // What the fuzz targets share: a scratch directory that becomes the current
-// directory, the split of an input into data file records, and the exports
-// of a loaded liblexparse.so.
+// directory, the split of an input into data file records, the start of a
+// library loaded once on the sample data, and the exports of a loaded
+// liblexparse.so.
 #ifndef MORPH_FUZZ_SUPPORT_H
 #define MORPH_FUZZ_SUPPORT_H
 
@@ -71,6 +72,25 @@ inline ScratchDir* enter_scratch_dir() {
   return dir;
 }
 
+// What an input fuzzer drives: a library loaded once, with a scratch copy of
+// the sample data as the current directory, which it stays. Exports has
+// bind(lib), which looks up the exports and says whether all are there.
+template <class Exports>
+struct InputSession {
+  ScratchDir dir;
+  LoadedLibrary lib;
+  Exports exports;
+
+  // Copies the sample data, enters it and loads lib<name>.so; a library that
+  // refuses to load or lacks an export ends the process.
+  void start(const std::string& name) {
+    std::filesystem::copy(MORPH_SAMPLE_DATA_DIR, dir.path(), std::filesystem::copy_options::recursive);
+    if (chdir(dir.path().c_str()) != 0) std::abort();
+    const std::string path = std::string(MORPH_LIB_DIR) + "/lib" + name + ".so";
+    if (!lib.open(path, name) || !exports.bind(lib)) std::abort();
+  }
+};
+
 struct LexparseExports {
   void (*analyys)(char*, uint16_t) = nullptr;
   void (*analyys_w)(uint16_t*, uint16_t) = nullptr;
@@ -81,10 +101,8 @@ struct LexparseExports {
   void (*sea_liitsqna)(uint8_t) = nullptr;
   void (*sea_marksqna)(uint8_t) = nullptr;
 
-  // Loads lexparse with the current directory as its data directory; false
-  // when the library refuses to load.
-  bool open(LoadedLibrary& lib) {
-    if (!lib.open(std::string(MORPH_LIB_DIR) + "/liblexparse.so", "lexparse")) return false;
+  // Looks up every export in lib; false when one is missing.
+  bool bind(const LoadedLibrary& lib) {
     analyys = lib.function<decltype(analyys)>("analyys");
     analyys_w = lib.function<decltype(analyys_w)>("analyys_w");
     tyybituvastus = lib.function<decltype(tyybituvastus)>("tyybituvastus");

@@ -10,13 +10,10 @@
 // holds before the call. Every record array and text buffer has exactly the
 // size that include/inflector.h asks for, so that AddressSanitizer sees any
 // write beyond it.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,8 +21,6 @@
 #include "include/inflector.h"
 
 namespace {
-
-using morph::fuzz::ScratchDir;
 
 constexpr int32_t kCapacities[] = {-3, 0, 1, 2, 5, 30, 120, 400};
 // Characters that paradigmaString appends at most per formatted record.
@@ -36,21 +31,15 @@ struct InflectorExports {
   int32_t(MORPH_CALL* synthesize_forms)(const char*, int32_t, int32_t, void*, int32_t) = nullptr;
   int32_t(MORPH_CALL* paradigma_string)(const char*, int32_t, int32_t, char*, int32_t, int32_t) = nullptr;
 
-  // Loads inflector with the current directory as its data directory; false
-  // when the library refuses to load.
-  bool open(morph::LoadedLibrary& lib) {
-    if (!lib.open(std::string(MORPH_LIB_DIR) + "/libinflector.so", "inflector")) return false;
+  // Looks up every export in lib; false when one is missing.
+  bool bind(const morph::LoadedLibrary& lib) {
     synthesize_forms = lib.function<decltype(synthesize_forms)>("SynthesizeForms");
     paradigma_string = lib.function<decltype(paradigma_string)>("paradigmaString");
     return synthesize_forms && paradigma_string;
   }
 };
 
-struct Session {
-  ScratchDir dir;
-  morph::LoadedLibrary lib;
-  InflectorExports inflector;
-};
+using Session = morph::fuzz::InputSession<InflectorExports>;
 
 Session* session = nullptr;
 
@@ -77,9 +66,7 @@ void check_records(const uint8_t* records, int32_t capacity, int32_t count) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   session = new Session;
-  std::filesystem::copy(MORPH_SAMPLE_DATA_DIR, session->dir.path(), std::filesystem::copy_options::recursive);
-  if (chdir(session->dir.path().c_str()) != 0) std::abort();
-  if (!session->inflector.open(session->lib)) std::abort();
+  session->start("inflector");
   // The library stays loaded; it has written form.ndx into this directory
   // and reads no file after its load.
   return 0;
@@ -87,7 +74,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 5) return 0;
-  InflectorExports& inflector = session->inflector;
+  InflectorExports& inflector = session->exports;
   const int32_t capacity = kCapacities[data[1] % (sizeof kCapacities / sizeof kCapacities[0])];
   const int32_t naming_mode = static_cast<int8_t>(data[2]);
   const int32_t markup = static_cast<int8_t>(data[3]);

@@ -6,12 +6,9 @@
 // buffer size, byte 2 the export; the rest is the token. Every input sets
 // every switch, which also empties the analysis cache, so an input gives the
 // same run whatever came before it.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,14 +17,10 @@
 namespace {
 
 using morph::fuzz::LexparseExports;
-using morph::fuzz::ScratchDir;
 
 constexpr uint16_t kSizes[] = {0, 1, 2, 9, 64, 256, 4000, 65535};
 
-struct Session {
-  ScratchDir dir;
-  morph::LoadedLibrary lib;
-  LexparseExports lex;
+struct Session : morph::fuzz::InputSession<LexparseExports> {
   int headword = -1;
 };
 
@@ -57,9 +50,7 @@ void call_with_buffer(Export fn, const Unit* token, size_t length, uint16_t size
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   session = new Session;
-  std::filesystem::copy(MORPH_SAMPLE_DATA_DIR, session->dir.path(), std::filesystem::copy_options::recursive);
-  if (chdir(session->dir.path().c_str()) != 0) std::abort();
-  if (!session->lex.open(session->lib)) std::abort();
+  session->start("lexparse");
   // The library stays loaded; it reads nothing more but "form-tab" and
   // "form-tab.ls" when headword mode is switched, from this directory.
   return 0;
@@ -67,7 +58,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
-  LexparseExports& lex = session->lex;
+  LexparseExports& lex = session->exports;
   const uint8_t switches = data[0];
   const int headword = (switches >> 5) & 1;
   if (headword != session->headword) {

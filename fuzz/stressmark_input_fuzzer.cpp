@@ -7,13 +7,10 @@
 // the text up to its first NUL as the word and the text after it as the
 // specification. Each marking starts from a clean per-call state, so an input
 // gives the same run whatever came before it.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,8 +19,6 @@
 #include "include/stressmark.h"
 
 namespace {
-
-using morph::fuzz::ScratchDir;
 
 // Output sizes of stress_with_spec: nothing is written below 1.
 constexpr int32_t kSpecSizes[] = {-7, 0, 1, 2, 12, 100, 512, 4096};
@@ -34,10 +29,8 @@ struct StressmarkExports {
   void(MORPH_CALL* stress_with_spec)(const char*, const char*, char*, int32_t) = nullptr;
   void(MORPH_CALL* test)(char*) = nullptr;
 
-  // Loads stressmark with the current directory as its data directory;
-  // false when the library refuses to load.
-  bool open(morph::LoadedLibrary& lib) {
-    if (!lib.open(std::string(MORPH_LIB_DIR) + "/libstressmark.so", "stressmark")) return false;
+  // Looks up every export in lib; false when one is missing.
+  bool bind(const morph::LoadedLibrary& lib) {
     stress = lib.function<decltype(stress)>("stress");
     stress_with_rule = lib.function<decltype(stress_with_rule)>("stress_with_rule");
     stress_with_spec = lib.function<decltype(stress_with_spec)>("stress_with_spec");
@@ -46,11 +39,7 @@ struct StressmarkExports {
   }
 };
 
-struct Session {
-  ScratchDir dir;
-  morph::LoadedLibrary lib;
-  StressmarkExports marker;
-};
+using Session = morph::fuzz::InputSession<StressmarkExports>;
 
 Session* session = nullptr;
 
@@ -78,7 +67,7 @@ void call_with_spec(const char* word, const char* specification, int32_t size) {
   const size_t bytes = size > 0 ? static_cast<size_t>(size) : 0;
   std::unique_ptr<char[]> output(new char[bytes + 1]);
   std::memset(output.get(), 0x7F, bytes + 1);
-  session->marker.stress_with_spec(word, specification, output.get(), size);
+  session->exports.stress_with_spec(word, specification, output.get(), size);
   if (output[bytes] != 0x7F) std::abort();
   if (bytes > 0 && std::memchr(output.get(), 0, bytes) == nullptr) std::abort();
 }
@@ -87,16 +76,14 @@ void call_with_spec(const char* word, const char* specification, int32_t size) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   session = new Session;
-  std::filesystem::copy(MORPH_SAMPLE_DATA_DIR, session->dir.path(), std::filesystem::copy_options::recursive);
-  if (chdir(session->dir.path().c_str()) != 0) std::abort();
-  if (!session->marker.open(session->lib)) std::abort();
+  session->start("stressmark");
   // The library stays loaded and reads no file after its load.
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  StressmarkExports& marker = session->marker;
+  StressmarkExports& marker = session->exports;
   const uint8_t choice = data[0];
   const int32_t spec_size = kSpecSizes[data[1] % (sizeof kSpecSizes / sizeof kSpecSizes[0])];
   const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
