@@ -1,7 +1,7 @@
 // What the fuzz targets share: a scratch directory that becomes the current
 // directory, the split of an input into data file records, the start of a
 // library loaded once on the sample data, and the exports of a loaded
-// liblexparse.so.
+// liblexparse.so (from the header the lexparse tests use).
 #ifndef MORPH_FUZZ_SUPPORT_H
 #define MORPH_FUZZ_SUPPORT_H
 
@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "shared/loader.h"
+#include "tests/lexparse/lexparse_exports.h"
 
 namespace morph::fuzz {
 
@@ -91,30 +92,7 @@ struct InputSession {
   }
 };
 
-struct LexparseExports {
-  void (*analyys)(char*, uint16_t) = nullptr;
-  void (*analyys_w)(uint16_t*, uint16_t) = nullptr;
-  void (*tyybituvastus)(char*, uint16_t) = nullptr;
-  void (*sea_vxljundvorm)(uint16_t) = nullptr;
-  void (*sea_sqnastikuga)(uint8_t) = nullptr;
-  void (*sea_tuletusega)(uint8_t) = nullptr;
-  void (*sea_liitsqna)(uint8_t) = nullptr;
-  void (*sea_marksqna)(uint8_t) = nullptr;
-
-  // Looks up every export in lib; false when one is missing.
-  bool bind(const LoadedLibrary& lib) {
-    analyys = lib.function<decltype(analyys)>("analyys");
-    analyys_w = lib.function<decltype(analyys_w)>("analyys_w");
-    tyybituvastus = lib.function<decltype(tyybituvastus)>("tyybituvastus");
-    sea_vxljundvorm = lib.function<decltype(sea_vxljundvorm)>("sea_vxljundvorm");
-    sea_sqnastikuga = lib.function<decltype(sea_sqnastikuga)>("sea_sqnastikuga");
-    sea_tuletusega = lib.function<decltype(sea_tuletusega)>("sea_tuletusega");
-    sea_liitsqna = lib.function<decltype(sea_liitsqna)>("sea_liitsqna");
-    sea_marksqna = lib.function<decltype(sea_marksqna)>("sea_marksqna");
-    return analyys && analyys_w && tyybituvastus && sea_vxljundvorm && sea_sqnastikuga && sea_tuletusega &&
-           sea_liitsqna && sea_marksqna;
-  }
-};
+using morph::LexparseExports;
 
 }  // namespace morph::fuzz
 

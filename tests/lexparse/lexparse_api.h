@@ -11,30 +11,14 @@
 #include <vector>
 
 #include "tests/common/testenv.h"
+#include "tests/lexparse/lexparse_exports.h"
 
 namespace lexparse_test {
 
-struct Lexparse {
+struct Lexparse : morph::LexparseExports {
   morph::LoadedLibrary lib;
-  void (*analyys)(char*, uint16_t) = nullptr;
-  void (*analyys_w)(uint16_t*, uint16_t) = nullptr;
-  void (*tyybituvastus)(char*, uint16_t) = nullptr;
-  void (*sea_vxljundvorm)(uint16_t) = nullptr;
-  void (*sea_sqnastikuga)(uint8_t) = nullptr;
-  void (*sea_tuletusega)(uint8_t) = nullptr;
-  void (*sea_liitsqna)(uint8_t) = nullptr;
-  void (*sea_marksqna)(uint8_t) = nullptr;
 
-  void bind() {
-    analyys = lib.function<decltype(analyys)>("analyys");
-    analyys_w = lib.function<decltype(analyys_w)>("analyys_w");
-    tyybituvastus = lib.function<decltype(tyybituvastus)>("tyybituvastus");
-    sea_vxljundvorm = lib.function<decltype(sea_vxljundvorm)>("sea_vxljundvorm");
-    sea_sqnastikuga = lib.function<decltype(sea_sqnastikuga)>("sea_sqnastikuga");
-    sea_tuletusega = lib.function<decltype(sea_tuletusega)>("sea_tuletusega");
-    sea_liitsqna = lib.function<decltype(sea_liitsqna)>("sea_liitsqna");
-    sea_marksqna = lib.function<decltype(sea_marksqna)>("sea_marksqna");
-  }
+  void bind() { LexparseExports::bind(lib); }
 
   // The result of analyys for the token, with a buffer of the given size
   // (large enough for the token itself).
