@@ -1,10 +1,8 @@
 #include "lexparse/char_classes.h"
 
-#include <stdexcept>
-
+#include "lexparse/driver.h"
 #include "lexparse/state.h"
 #include "shared/cp1257.h"
-#include "shared/textfile.h"
 #include "shared/textutil.h"
 
 namespace lexparse {
@@ -17,13 +15,6 @@ constexpr const char* kCharsFile = "chars.ini";
 // no-break space.
 bool is_line_space(unsigned char c) {
   return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
-std::vector<std::string> read_class_file(const std::string& name) {
-  std::vector<std::string> lines;
-  if (!morph::read_text_lines(name, morph::LoneCr::kept, lines))
-    throw std::runtime_error("cannot read " + name);
-  return lines;
 }
 
 void add_members(std::bitset<256>& set, const char* members) {
@@ -49,7 +40,7 @@ void load_class_lines() {
     lines.emplace_back(kBuiltinVowelLine);
     return;
   }
-  for (const std::string& raw : read_class_file(name)) {
+  for (const std::string& raw : read_data_lines(name)) {
     std::string line;
     for (char c : raw)
       if (!is_line_space(static_cast<unsigned char>(c))) line.push_back(c);
@@ -70,7 +61,7 @@ void load_class_sets() {
     log_line(kBuiltinClassesNote);
     return;
   }
-  for (const std::string& raw : read_class_file(name)) {
+  for (const std::string& raw : read_data_lines(name)) {
     std::string line = morph::trim(raw);
     if (line.empty()) continue;
     unsigned char letter = static_cast<unsigned char>(line[0]);

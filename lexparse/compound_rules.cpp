@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <bitset>
-#include <stdexcept>
 #include <vector>
 
 #include "lexparse/char_classes.h"
+#include "lexparse/driver.h"
 #include "lexparse/state.h"
-#include "shared/textfile.h"
 #include "shared/textutil.h"
 
 namespace lexparse {
@@ -24,12 +23,6 @@ constexpr const char* kBuiltinTails[] = {"ei", "ea", "au", "\xF5\x65", "ao", "oa
                                          "eo", "\xE4i", "\xF5u", "\xF6\xF6", "mis", "kus"};
 
 CompoundRules& rules() { return state->compound_rules; }
-
-std::vector<std::string> read_lines(const std::string& path, const std::string& name) {
-  std::vector<std::string> lines;
-  if (!morph::read_text_lines(path, morph::LoneCr::kept, lines)) throw std::runtime_error("cannot read " + name);
-  return lines;
-}
 
 // Pattern characters that consume no word character.
 bool is_skipped(char c) { return c == '+' || c == '=' || c == '?' || c == '_'; }
@@ -62,7 +55,7 @@ void load_fonoer() {
   if (path.empty()) {
     for (const char* tail : kBuiltinTails) r.accepted_tails[r.accepted_count++] = tail;
   } else {
-    for (const std::string& raw : read_lines(path, kFonoerFile)) {
+    for (const std::string& raw : read_data_lines(path)) {
       std::string line = morph::trim(raw);
       if (line.empty() || line[0] == '#' || line[0] == ';') continue;
       if (r.accepted_count >= kAcceptedTailSlots) break;
@@ -91,7 +84,7 @@ void load_rule_files() {
   for (const char* name : kRuleFiles) {
     std::string path = locate_data_file(name);
     if (path.empty()) continue;
-    for (const std::string& raw : read_lines(path, name)) {
+    for (const std::string& raw : read_data_lines(path)) {
       std::string line = morph::trim(raw);
       if (line.substr(0, kEndOfRules.size()) == kEndOfRules) break;
       if (line.empty() || line[0] == '#' || line[0] == ';' || line[0] == '[') continue;

@@ -6,6 +6,7 @@
 
 #include "lexparse/analysis_lines.h"
 #include "lexparse/derivations.h"
+#include "lexparse/driver.h"
 #include "lexparse/form_exceptions.h"
 #include "lexparse/state.h"
 #include "shared/cp1257.h"

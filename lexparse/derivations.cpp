@@ -1,15 +1,13 @@
 #include "lexparse/derivations.h"
 
-#include <stdexcept>
-
 #include "lexparse/analysis_lines.h"
 #include "lexparse/caches.h"
 #include "lexparse/der_exceptions.h"
+#include "lexparse/driver.h"
 #include "lexparse/ending_table.h"
 #include "lexparse/lemma_dictionary.h"
 #include "lexparse/state.h"
 #include "lexparse/stem_analysis.h"
-#include "shared/textfile.h"
 #include "shared/textutil.h"
 
 namespace lexparse {
@@ -38,9 +36,7 @@ void load_derivation_table() {
   list.clear();
   const std::string name = locate_data_file(kSuffixTableName);
   if (name.empty()) return;
-  std::vector<std::string> lines;
-  if (!morph::read_text_lines(name, morph::LoneCr::kept, lines)) throw std::runtime_error("cannot read " + name);
-  for (const std::string& raw : lines) {
+  for (const std::string& raw : read_data_lines(name)) {
     std::string line = morph::trim(raw);
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
     derrectype record;

@@ -1,6 +1,8 @@
 // Loading, the data-file look-up and start-up log, and the call driver.
 #include "lexparse/driver.h"
 
+#include <stdexcept>
+
 #include "lexparse/caches.h"
 #include "lexparse/char_classes.h"
 #include "lexparse/compound_rules.h"
@@ -36,6 +38,13 @@ std::string locate_data_file(const std::string& name) {
   }
   log_line("EI LEIA FAILI " + name);
   return "";
+}
+
+std::vector<std::string> read_data_lines(const std::string& name) {
+  std::vector<std::string> lines;
+  if (!morph::read_text_lines(name, morph::LoneCr::kept, lines))
+    throw std::runtime_error("cannot read " + name);
+  return lines;
 }
 
 void load_data() {

@@ -3,6 +3,7 @@
 #define LEXPARSE_DRIVER_H
 
 #include <string>
+#include <vector>
 
 namespace lexparse {
 
@@ -24,6 +25,11 @@ std::string analyse_line(const std::string& token);
 std::string analyse_line_guarded(const std::string& token);
 // Releases everything the library holds.
 void release_tables();
+
+// The lines of a data file, read line by line (LF and CR LF end a line, a
+// lone CR stays in it; no byte-order mark handling); a read error throws,
+// which ends the load.
+std::vector<std::string> read_data_lines(const std::string& name);
 
 }  // namespace lexparse
 

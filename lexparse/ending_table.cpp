@@ -1,23 +1,15 @@
 #include "lexparse/ending_table.h"
 
-#include <stdexcept>
 #include <vector>
 
 #include "lexparse/char_classes.h"
+#include "lexparse/driver.h"
 #include "lexparse/state.h"
-#include "shared/textfile.h"
 #include "shared/textutil.h"
 
 namespace lexparse {
 
 namespace {
-
-std::vector<std::string> read_table_file(const std::string& name) {
-  std::vector<std::string> lines;
-  if (!morph::read_text_lines(name, morph::LoneCr::kept, lines))
-    throw std::runtime_error("cannot read " + name);
-  return lines;
-}
 
 // Replaces every class list "=ending,form code" by the list of the first row
 // with that ending and form code, once, in row order.
@@ -63,7 +55,7 @@ void load_ending_table() {
   std::string name = locate_data_file("form-tab.");
   if (state->headword_mode) name = locate_data_file("form-tab.ls");
   if (name.empty()) return;
-  std::vector<std::string> lines = read_table_file(name);
+  std::vector<std::string> lines = read_data_lines(name);
 
   // Built aside and put in place at the end, so that a failed read leaves
   // the table of the previous load intact.
@@ -91,7 +83,7 @@ void load_apostrophe_endings() {
   std::string name = locate_data_file("yla-tab.");
   if (name.empty()) return;
   int count = 0;
-  for (const std::string& raw : read_table_file(name)) {
+  for (const std::string& raw : read_data_lines(name)) {
     if (count >= kApostropheEndingRows) break;
     std::string line = morph::trim(raw);
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;

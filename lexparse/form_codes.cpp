@@ -1,10 +1,9 @@
 #include "lexparse/form_codes.h"
 
-#include <stdexcept>
 #include <vector>
 
+#include "lexparse/driver.h"
 #include "lexparse/state.h"
-#include "shared/textfile.h"
 #include "shared/textutil.h"
 
 namespace lexparse {
@@ -16,11 +15,8 @@ void load_form_codes() {
   std::string name = locate_data_file("fcodes.ini");
   if (name.empty()) return;
   state->fcodes_found = true;
-  std::vector<std::string> lines;
-  if (!morph::read_text_lines(name, morph::LoneCr::kept, lines))
-    throw std::runtime_error("cannot read " + name);
   int next_row = 1;
-  for (const std::string& raw : lines) {
+  for (const std::string& raw : read_data_lines(name)) {
     if (next_row > kFormCodeFileRows) break;
     std::string line = morph::trim(raw);
     if (line.empty() || line[0] == ';' || line[0] == '@') continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lexparse/analysis_lines.h"
+#include "lexparse/driver.h"
 #include "lexparse/form_codes.h"
 #include "lexparse/state.h"
 #include "shared/cp1257.h"
@@ -138,13 +139,6 @@ bool parse_form2_line(const std::string& line, yxtype& record) {
 }
 
 }  // namespace
-
-std::vector<std::string> read_data_lines(const std::string& name) {
-  std::vector<std::string> lines;
-  if (!morph::read_text_lines(name, morph::LoneCr::kept, lines))
-    throw std::runtime_error("cannot read " + name);
-  return lines;
-}
 
 void split_copy_line(const std::string& line, std::string* const (&fields)[kCopyTextFields], std::string& flag) {
   size_t start = 0;

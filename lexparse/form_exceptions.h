@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lexparse/analysis_record.h"
+#include "lexparse/driver.h"
 #include "shared/cp1257.h"
 #include "shared/textutil.h"
 
@@ -49,9 +50,6 @@ void build_form_exceptions();
 // Removes the three mark characters nearest to the end of a field; mark
 // characters further to the left stay.
 std::string extract_marks(const std::string& field);
-
-// The lines of a data file; a read error throws (it ends the load).
-std::vector<std::string> read_data_lines(const std::string& name);
 
 // Text fields before the flag in a line of a sorted copy.
 inline constexpr int kCopyTextFields = 5;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "lexparse/driver.h"
 #include "lexparse/state.h"
-#include "shared/textfile.h"
 #include "shared/textutil.h"
 
 namespace lexparse {
@@ -40,9 +40,7 @@ void read_packed_file(const std::string& path) {
 
 // Reads the user dictionary line by line; each line is trimmed.
 void read_user_file(const std::string& path) {
-  std::vector<std::string> lines;
-  if (!morph::read_text_lines(path, morph::LoneCr::kept, lines)) throw std::runtime_error("cannot read " + path);
-  for (const std::string& line : lines) lexicon_add_line(morph::trim(line));
+  for (const std::string& line : read_data_lines(path)) lexicon_add_line(morph::trim(line));
 }
 
 }  // namespace

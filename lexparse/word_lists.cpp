@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "lexparse/driver.h"
 #include "lexparse/state.h"
 #include "shared/textfile.h"
 #include "shared/textutil.h"
@@ -32,9 +33,7 @@ std::vector<std::string> read_list_lines(const std::string& name) {
   std::vector<std::string> lines;
   std::string path = locate_data_file(name);
   if (path.empty()) return lines;
-  std::vector<std::string> raw;
-  if (!morph::read_text_lines(path, morph::LoneCr::kept, raw)) throw std::runtime_error("cannot read " + name);
-  for (const std::string& r : raw) {
+  for (const std::string& r : read_data_lines(path)) {
     std::string line = morph::trim(r);
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
     lines.push_back(std::move(line));
