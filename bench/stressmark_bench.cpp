@@ -1,10 +1,12 @@
-// Calls per second of the marker's exports on the sample vocabulary.
+// Calls per second of the marker's exports on the sample vocabulary, and the
+// load time with large generated rule and exception files.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,38 @@ void BM_test(benchmark::State& state) { run(state, marker().test); }
 BENCHMARK(BM_stress);
 BENCHMARK(BM_stress_with_rule);
 BENCHMARK(BM_test);
+
+// Loads the marker on a "quantmark.rul" and a "quantmark.era" of n lines
+// each: rules over all type keys, exceptions of n distinct words in reverse
+// order, so that every sorted insertion lands at the front.
+void BM_load_large_files(benchmark::State& state) {
+  std::string pattern = (fs::temp_directory_path() / "stressload.XXXXXX").string();
+  if (!mkdtemp(pattern.data())) std::abort();
+  const fs::path dir = pattern;
+  const int64_t lines = state.range(0);
+  {
+    std::ofstream rules(dir / "quantmark.rul", std::ios::binary);
+    for (int64_t k = 0; k < lines; ++k)
+      rules << (k % 41) << "\tCW" << (k % 7 == 0 ? "W1W1" : "C") << "\t" << (1 + k % 4) << "\t" << (1 + k % 3)
+            << "&2/0\tgenerated\r\n";
+    std::ofstream exceptions(dir / "quantmark.era", std::ios::binary);
+    for (int64_t k = lines; k > 0; --k) exceptions << "s'ona" << k << " " << (k % 41) << "_S\r\n";
+  }
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir);
+  for (auto _ : state) {
+    morph::LoadedLibrary lib;
+    if (!lib.open(std::string(MORPH_LIB_DIR) + "/libstressmark.so", "stressmark")) {
+      state.SkipWithError(lib.error().c_str());
+      break;
+    }
+    lib.close();
+  }
+  fs::current_path(previous);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_load_large_files)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
