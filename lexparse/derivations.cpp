@@ -17,8 +17,6 @@ namespace {
 // The file without extension; the log shows the name with its final ".".
 constexpr const char* kSuffixTableName = "der-tab.";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // The field of a reference "=suffix,code" after it: each record in file order
 // whose "=" suffix "," code equals what the field holds so far gives its own
 // type field, and the comparing goes on with that. A reference that matches
@@ -97,16 +95,13 @@ void apply_derivation_types(anablokk record, const std::string& type_field) {
 }
 
 void try_derived_lemma(anablokk record, char letter) {
-  const std::string& klass = record.tyvekood;
-  // A class that does not begin with a two-digit type number gives nothing.
-  if (klass.size() < 2 || !is_digit(klass[0]) || !is_digit(klass[1])) return;
-  const std::string class_number = klass.substr(0, 2);
-  const int number = (klass[0] - '0') * 10 + (klass[1] - '0');
+  StemClass klass;
+  if (!parse_stem_class(record.tyvekood, klass)) return;
   // The same call as the stem analysis makes, with cleared buffers: a stem
   // generator that writes nothing then gives an empty list, not stale bytes.
-  std::string lemmas = create_lemma_list(record.tyvi, number, klass.substr(2, 3));
+  std::string lemmas = create_lemma_list(record.tyvi, klass.type, klass.code);
   if (lemmas.size() < 2) return;
-  const bool verb = number >= kFirstVerbType && number <= kLastVerbType;
+  const bool verb = klass.is_verb();
 
   while (!lemmas.empty()) {
     std::string derived = next_lemma_candidate(lemmas);
@@ -116,7 +111,7 @@ void try_derived_lemma(anablokk record, char letter) {
     TypeCodeItem type;
     while (next_type_code(types, type)) {
       record.x_tyypliik = type.code;
-      if (type.number != class_number) continue;
+      if (type.number != klass.number) continue;
       if (type.letters.empty() || type.letters[0] != letter) continue;
       if (der_exception_starred(record)) continue;
       // The dictionary confirms every derivation, whatever its switch says.

@@ -20,6 +20,14 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+bool parse_stem_class(const std::string& item, StemClass& stem_class) {
+  if (item.size() < 2 || !is_digit(item[0]) || !is_digit(item[1])) return false;
+  stem_class.number = item.substr(0, 2);
+  stem_class.type = (item[0] - '0') * 10 + (item[1] - '0');
+  stem_class.code = item.substr(2, 3);
+  return true;
+}
+
 std::string create_lemma_list(const std::string& stem, int number, const std::string& code) {
   char stem_buffer[kLemmaBufferBytes] = {};
   char code_buffer[8] = {};
@@ -73,17 +81,13 @@ void analyse_stem_classes(anablokk record, const std::string& class_list) {
 }
 
 void analyse_stem_class(anablokk record) {
-  const std::string& klass = record.tyvekood;
-  // An item that does not begin with a two-digit type number (an empty item,
-  // an unresolved reference) is no stem class: it gives no analysis.
-  if (klass.size() < 2 || !is_digit(klass[0]) || !is_digit(klass[1])) return;
-  const std::string class_number = klass.substr(0, 2);
-  const int number = (klass[0] - '0') * 10 + (klass[1] - '0');
-  const std::string code = klass.substr(2, 3);
+  StemClass klass;
+  if (!parse_stem_class(record.tyvekood, klass)) return;
 
-  std::string lemmas = number == kIndeclinableType ? record.tyvi : create_lemma_list(record.tyvi, number, code);
+  std::string lemmas =
+      klass.type == kIndeclinableType ? record.tyvi : create_lemma_list(record.tyvi, klass.type, klass.code);
   if (lemmas.size() < 2) return;
-  const bool verb = number >= kFirstVerbType && number <= kLastVerbType;
+  const bool verb = klass.is_verb();
   const bool check_dictionary = state->dictionary_check || state->output_format == 4;
   const bool derive = state->derivations || state->output_format == 4;
 
@@ -97,7 +101,7 @@ void analyse_stem_class(anablokk record) {
     while (next_type_code(types, type)) {
       record.x_tyypliik = type.code;
       if (record.x_giki && type.letters.find_first_of("IJ") != std::string::npos) continue;
-      if (type.number != class_number) continue;
+      if (type.number != klass.number) continue;
       if (form_exception_starred(record)) continue;
       if (!check_dictionary || state->guess_pass ||
           lexicon_contains(record.x_vormilemma, first_type_code(type.code))) {

@@ -28,6 +28,15 @@ struct TypeCodeItem {
   std::string letters;  // its part-of-speech letters, from the fourth character on
 };
 
+// A stem class read off an item of a class list.
+struct StemClass {
+  std::string number;  // the two-digit type number, as a type code begins
+  int type = 0;        // the same as a number
+  std::string code;    // the stem code: up to three characters after it
+
+  bool is_verb() const { return type >= kFirstVerbType && type <= kLastVerbType; }
+};
+
 // Analyses the word in sqna: exceptional forms first, then every split.
 void analyse_endings(anablokk record);
 // One ending-table row for the current split.
@@ -37,6 +46,10 @@ void analyse_stem_classes(anablokk record, const std::string& class_list);
 // One stem class: lemma candidates, their type codes, the analysis lines.
 void analyse_stem_class(anablokk record);
 
+// Reads a stem class off an item; false when the item does not begin with a
+// two-digit type number (an empty item, an unresolved reference): such an
+// item is no stem class and gives no analysis.
+bool parse_stem_class(const std::string& item, StemClass& stem_class);
 // The lemma list that the stem generator gives for a stem and stem class,
 // both buffers zeroed first; a stem longer than 255 characters is cut.
 std::string create_lemma_list(const std::string& stem, int number, const std::string& code);
