@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "include/inflector.h"
+#include "bench/bench_support.h"
 #include "shared/loader.h"
 
 namespace {
@@ -21,26 +22,12 @@ using SynthesizeFn = int32_t(MORPH_CALL*)(const char*, int32_t, int32_t, void*, 
 using ParadigmFn = int32_t(MORPH_CALL*)(const char*, int32_t, int32_t, char*, int32_t, int32_t);
 
 // A scratch folder holding the sample data, removed at the end.
-struct ScratchDir {
-  fs::path dir;
-  ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "inflbench.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    dir = pattern;
-    for (const auto& entry : fs::directory_iterator(MORPH_SAMPLE_DATA_DIR))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), dir / entry.path().filename());
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+struct ScratchDir : morph::bench::ScratchDir {
+  ScratchDir() : morph::bench::ScratchDir("inflbench") { copy_sample_data(); }
 };
 
 bool load_in(const fs::path& dir, morph::LoadedLibrary& lib) {
-  fs::path previous = fs::current_path();
-  fs::current_path(dir);
-  bool ok = lib.open(std::string(MORPH_LIB_DIR) + "/libinflector.so", "inflector");
-  fs::current_path(previous);
+  bool ok = morph::bench::open_library_in(dir, lib, "inflector");
   if (!ok) std::fprintf(stderr, "%s\n", lib.error().c_str());
   return ok;
 }
@@ -51,7 +38,7 @@ struct SampleSynthesiser {
   SynthesizeFn synthesize = nullptr;
   ParadigmFn paradigm = nullptr;
   SampleSynthesiser() {
-    if (!load_in(scratch.dir, lib)) std::abort();
+    if (!load_in(scratch.path, lib)) std::abort();
     synthesize = lib.function<SynthesizeFn>("SynthesizeForms");
     paradigm = lib.function<ParadigmFn>("paradigmaString");
   }
@@ -93,12 +80,12 @@ BENCHMARK(BM_ParadigmaString)->Arg(0)->Arg(1);
 void BM_LoadLargeRules(benchmark::State& state) {
   ScratchDir scratch;
   {
-    std::ofstream codes(scratch.dir / "fcodes.ini", std::ios::binary);
+    std::ofstream codes(scratch.path / "fcodes.ini", std::ios::binary);
     codes << "@noomen\n";
     for (int r = 0; r < 100; ++r) codes << "N" << r << ",n" << r << ",N" << (1000000 + r) << ",x\n";
     codes << "@verb\n";
     for (int r = 0; r < 100; ++r) codes << "V" << r << ",v" << r << ",V" << (1000000 + r) << ",x\n";
-    std::ofstream rules(scratch.dir / "form.rul", std::ios::binary);
+    std::ofstream rules(scratch.path / "form.rul", std::ios::binary);
     const int64_t lines = state.range(0);
     for (int64_t k = 0; k < lines; ++k) {
       int type = static_cast<int>(k % 41);
@@ -108,7 +95,7 @@ void BM_LoadLargeRules(benchmark::State& state) {
   }
   for (auto _ : state) {
     morph::LoadedLibrary lib;
-    if (!load_in(scratch.dir, lib)) {
+    if (!load_in(scratch.path, lib)) {
       state.SkipWithError("load failed");
       break;
     }

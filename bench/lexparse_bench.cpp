@@ -12,29 +12,14 @@
 #include <vector>
 
 #include "include/lexparse.h"
+#include "bench/bench_support.h"
 #include "shared/loader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch folder, removed at the end.
-struct ScratchDir {
-  fs::path path;
-  ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "lexbench.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    path = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  void copy_sample_data() const {
-    for (const auto& entry : fs::directory_iterator(MORPH_SAMPLE_DATA_DIR))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), path / entry.path().filename());
-  }
-};
+using morph::bench::ScratchDir;
 
 // lexparse loaded with a folder as the current directory.
 struct Analyser {
@@ -43,11 +28,7 @@ struct Analyser {
   void(MORPH_CALL* sea_tuletusega)(uint8_t) = nullptr;
 
   bool load(const fs::path& dir) {
-    fs::path previous = fs::current_path();
-    fs::current_path(dir);
-    bool ok = lib.open(std::string(MORPH_LIB_DIR) + "/liblexparse.so", "lexparse");
-    fs::current_path(previous);
-    if (!ok) return false;
+    if (!morph::bench::open_library_in(dir, lib, "lexparse")) return false;
     analyys = lib.function<void(MORPH_CALL*)(char*, uint16_t)>("analyys");
     sea_tuletusega = lib.function<void(MORPH_CALL*)(uint8_t)>("sea_tuletusega");
     return analyys && sea_tuletusega;
@@ -62,7 +43,7 @@ struct Analyser {
 // Each benchmark loads its own copy and unloads it at its end, so that the
 // load benchmark finds the library unloaded.
 struct SampleAnalyser {
-  ScratchDir dir;
+  ScratchDir dir{"lexbench"};
   Analyser lex;
   SampleAnalyser() {
     dir.copy_sample_data();
@@ -155,7 +136,7 @@ void BM_switch_call(benchmark::State& state) {
 // folder of the sample data whose form-tab holds 250 rows, a quarter of
 // them references.
 void BM_load_full_ending_table(benchmark::State& state) {
-  ScratchDir dir;
+  ScratchDir dir("lexbench");
   dir.copy_sample_data();
   {
     std::ofstream tab(dir.path / "form-tab", std::ios::binary | std::ios::trunc);

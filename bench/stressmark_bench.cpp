@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "include/stressmark.h"
+#include "bench/bench_support.h"
 #include "shared/loader.h"
 
 namespace {
@@ -19,23 +20,15 @@ namespace fs = std::filesystem;
 
 // The sample data copied into a scratch folder, and the marker loaded there.
 struct SampleMarker {
-  fs::path dir;
+  morph::bench::ScratchDir dir{"stressbench"};
   morph::LoadedLibrary lib;
   void(MORPH_CALL* stress)(char*) = nullptr;
   void(MORPH_CALL* stress_with_rule)(char*) = nullptr;
   void(MORPH_CALL* test)(char*) = nullptr;
 
   SampleMarker() {
-    std::string pattern = (fs::temp_directory_path() / "stressbench.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    dir = pattern;
-    for (const auto& entry : fs::directory_iterator(MORPH_SAMPLE_DATA_DIR))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), dir / entry.path().filename());
-    fs::path previous = fs::current_path();
-    fs::current_path(dir);
-    bool ok = lib.open(std::string(MORPH_LIB_DIR) + "/libstressmark.so", "stressmark");
-    fs::current_path(previous);
-    if (!ok) {
+    dir.copy_sample_data();
+    if (!morph::bench::open_library_in(dir.path, lib, "stressmark")) {
       std::fprintf(stderr, "%s\n", lib.error().c_str());
       std::abort();
     }
@@ -43,11 +36,7 @@ struct SampleMarker {
     stress_with_rule = lib.function<void(MORPH_CALL*)(char*)>("stress_with_rule");
     test = lib.function<void(MORPH_CALL*)(char*)>("test");
   }
-  ~SampleMarker() {
-    lib.close();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  ~SampleMarker() { lib.close(); }
 };
 
 SampleMarker& marker() {
@@ -86,9 +75,8 @@ BENCHMARK(BM_test);
 // each: rules over all type keys, exceptions of n distinct words in reverse
 // order, so that every sorted insertion lands at the front.
 void BM_load_large_files(benchmark::State& state) {
-  std::string pattern = (fs::temp_directory_path() / "stressload.XXXXXX").string();
-  if (!mkdtemp(pattern.data())) std::abort();
-  const fs::path dir = pattern;
+  const morph::bench::ScratchDir scratch("stressload");
+  const fs::path& dir = scratch.path;
   const int64_t lines = state.range(0);
   {
     std::ofstream rules(dir / "quantmark.rul", std::ios::binary);
@@ -109,8 +97,6 @@ void BM_load_large_files(benchmark::State& state) {
     lib.close();
   }
   fs::current_path(previous);
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_load_large_files)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
