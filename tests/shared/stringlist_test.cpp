@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace morph {
 namespace {
 
@@ -23,12 +28,16 @@ TEST(StringList, SortedAcceptPutsNewEqualKeysFirst) {
 
 TEST(StringList, DuplicatePolicies) {
   StringList<int> ignore(true, false, Duplicates::ignore);
-  EXPECT_GE(ignore.add("x", 1), 0);
-  EXPECT_EQ(ignore.add("X", 2), -1);
+  ignore.add("x", 1);
+  ignore.add("X", 2);
+  ASSERT_EQ(ignore.size(), 1u);
   EXPECT_EQ(ignore[0].object, 1);  // the first one stays
+  ignore.add("x", 3);              // also against an entry put in place earlier
+  ASSERT_EQ(ignore.size(), 1u);
+  EXPECT_EQ(ignore[0].object, 1);
   StringList<int> sensitive(true, true, Duplicates::ignore);
   sensitive.add("x", 1);
-  EXPECT_GE(sensitive.add("X", 2), 0);
+  sensitive.add("X", 2);
   EXPECT_EQ(sensitive.size(), 2u);
 }
 
@@ -42,6 +51,34 @@ TEST(StringList, InsertionOrderAndStableSort) {
   EXPECT_EQ(list[0].text, "a");
   EXPECT_EQ(list[1].object, 1);  // equal keys keep their order
   EXPECT_EQ(list[2].object, 3);
+}
+
+// Adds are put in place in batches; the result must be the list that
+// inserting every add at once gives, whatever look-ups come in between.
+TEST(StringList, BatchedAddsGiveTheOrderOfSingleInserts) {
+  const char* keys[] = {"b", "A", "a", "c", "B", "aa", "a", "\xF5", "\xD5", "", "b"};
+  for (Duplicates policy : {Duplicates::accept, Duplicates::ignore, Duplicates::error}) {
+    for (unsigned lookup_every = 1; lookup_every <= 12; ++lookup_every) {
+      StringList<int> list(true, false, policy);
+      std::vector<std::pair<std::string, int>> model;  // inserted one by one
+      int n = 0;
+      for (const char* key : keys) {
+        auto at = std::find_if(model.begin(), model.end(),
+                               [&](const auto& e) { return compare_ignore_case(e.first, key) >= 0; });
+        bool equal = at != model.end() && compare_ignore_case(at->first, key) == 0;
+        if (!equal || policy == Duplicates::accept) model.insert(at, {key, n});
+        list.add(key, n);
+        if (++n % lookup_every == 0) {
+          EXPECT_GE(list.index_of("a"), -1);  // a look-up puts the adds so far in place
+        }
+      }
+      ASSERT_EQ(list.size(), model.size());
+      for (size_t i = 0; i < model.size(); ++i) {
+        EXPECT_EQ(list[i].text, model[i].first) << i;
+        EXPECT_EQ(list[i].object, model[i].second) << i;
+      }
+    }
+  }
 }
 
 }  // namespace
