@@ -67,9 +67,6 @@ void BM_stress(benchmark::State& state) { run(state, marker().stress); }
 void BM_stress_with_rule(benchmark::State& state) { run(state, marker().stress_with_rule); }
 void BM_test(benchmark::State& state) { run(state, marker().test); }
 
-BENCHMARK(BM_stress);
-BENCHMARK(BM_stress_with_rule);
-BENCHMARK(BM_test);
 
 // Loads the marker on a "quantmark.rul" and a "quantmark.era" of n lines
 // each: rules over all type keys, exceptions of n distinct words in reverse
@@ -98,7 +95,12 @@ void BM_load_large_files(benchmark::State& state) {
   }
   fs::current_path(previous);
 }
+// The load benchmark runs first: once the sample marker below is loaded, the
+// library stays in the process and opening it again would load nothing.
 BENCHMARK(BM_load_large_files)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_stress);
+BENCHMARK(BM_stress_with_rule);
+BENCHMARK(BM_test);
 
 }  // namespace
 
