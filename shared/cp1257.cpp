@@ -112,6 +112,11 @@ std::string utf8_to_cp1257(std::string_view text) {
       ++i;
       continue;
     }
+    // A well-formed sequence for an overlong form, a surrogate or a value
+    // beyond U+10FFFF stands for no character: one '?', never the letter
+    // its bits would spell.
+    static constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = u'?';
     out += static_cast<char>(cp1257_from_unicode(cp));
     i += extra + 1;
   }

@@ -18,7 +18,8 @@ std::u16string cp1257_to_utf16(std::string_view text);
 // UTF-16 to code page 1257; a surrogate pair counts as one character.
 std::string utf16_to_cp1257(std::u16string_view text);
 std::string cp1257_to_utf8(std::string_view text);
-// Invalid UTF-8 sequences give '?'.
+// Invalid UTF-8 gives '?': a byte that begins no complete sequence one '?'
+// each, an overlong form, a surrogate or a value beyond U+10FFFF one '?'.
 std::string utf8_to_cp1257(std::string_view text);
 
 // Letter case of A-Z and of the Baltic letters of the code page.

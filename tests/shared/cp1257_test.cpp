@@ -39,6 +39,37 @@ TEST(Cp1257, MissingCharactersBecomeQuestionMarks) {
   EXPECT_EQ(cp1257_to_utf8("\xF0"), "\xC5\xA1");         // š
 }
 
+// Sequences that spell no character must never give the letter their bits
+// would make.
+TEST(Cp1257, InvalidUtf8GivesQuestionMarks) {
+  struct Case {
+    const char* utf8;
+    const char* cp1257;
+  } cases[] = {
+      {"\xC1\x81", "?"},              // overlong 'A'
+      {"\xC1\xBF", "?"},              // overlong DEL
+      {"\xE0\x83\xB5", "?"},          // overlong o tilde
+      {"\xE0\x81\x81", "?"},          // overlong 'A' in three bytes
+      {"\xF0\x80\x81\x81", "?"},      // overlong 'A' in four bytes
+      {"\xF0\x80\x83\xB5", "?"},      // overlong o tilde in four bytes
+      {"\xED\xA0\x80", "?"},          // lone high surrogate U+D800
+      {"\xED\xBF\xBF", "?"},          // lone low surrogate U+DFFF
+      {"\xED\xA0\xBD\xED\xB8\x80", "??"},  // a surrogate pair written as two sequences
+      {"\xF4\x90\x80\x81", "?"},      // beyond U+10FFFF
+      {"\xF7\xBF\xBF\xBF", "?"},
+      {"\xF8\x88\x80\x80\x80", "?????"},  // five-byte forms begin no sequence
+      {"\x81", "?"},                  // a continuation byte alone
+      {"a\xC3(", "a?("},              // a lead byte without its continuation
+      {"\xC2\x80", "?"},              // U+0080, shortest form, not in the code page
+      {"\xC2\xA0", "\xA0"},           // U+00A0, the shortest two-byte forms stay valid
+      {"\xE0\xA0\x80", "?"},          // U+0800, shortest three-byte form, not in the code page
+      {"\xE2\x82\xAC", "\x80"},       // euro sign
+      {"\xF0\x90\x80\x80", "?"},      // U+10000, valid but not in the code page
+      {"\xC5\xA1\xC5\xBE", "\xF0\xFE"},  // s and z with caron still read
+  };
+  for (const Case& c : cases) EXPECT_EQ(utf8_to_cp1257(c.utf8), c.cp1257) << c.utf8;
+}
+
 TEST(Cp1257, CaseOfBalticLetters) {
   EXPECT_EQ(lower_text("\xD5\xC4\xD6\xDC\xD0\xDE" "AZ"), "\xF5\xE4\xF6\xFC\xF0\xFE" "az");
   EXPECT_EQ(upper_text("\xF5\xE4\xF6\xFC\xF0\xFE" "az"), "\xD5\xC4\xD6\xDC\xD0\xDE" "AZ");
