@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -74,6 +75,7 @@ TEST(DeclclassTest, NeverWritesMoreThanSizeBytes) {
       {static_cast<int32_t>(full.size()), full.substr(0, full.size() - 1)},  // one short
       {static_cast<int32_t>(full.size() + 1), full},                         // exact fit
       {80, full},
+      {INT32_MAX, full},  // a size far beyond the text: only the text and its NUL are written
   };
   for (const auto& c : cases) {
     char buffer[100];

@@ -89,6 +89,27 @@ TEST(PartwordTest, LongDivisionsAreCutTo127BytesAndANul) {
   EXPECT_EQ(p.release_fn(first), 1);
 }
 
+// The text field holds 128 bytes; a division of 127 bytes fits with its NUL,
+// longer ones are cut to 127 bytes so that the field always ends in a NUL.
+TEST(PartwordTest, ListedDivisionsAroundTheFieldSize) {
+  const struct {
+    size_t length;
+    size_t kept;
+  } cases[] = {{126, 126}, {127, 127}, {128, 127}, {129, 127}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string division = "ka-" + std::string(c.length - 3, 'a');
+    dir.write("partword.txt", "kaa\t" + division + "\n");
+    Partword p(dir);
+    SyllableRecord* first = p.divide_fn("kaa");
+    ASSERT_NE(first, nullptr) << c.length;
+    EXPECT_EQ(bounded_text(first->text, sizeof first->text), division.substr(0, c.kept)) << c.length;
+    EXPECT_EQ(first->text[c.kept], '\0') << c.length;
+    EXPECT_EQ(first->count, 2) << c.length;
+    p.release_fn(first);
+  }
+}
+
 TEST(PartwordTest, FileDivisionsOverrideTheRules) {
   TempDir dir;
   std::string listed(200, 'a');

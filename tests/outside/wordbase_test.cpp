@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -85,10 +86,13 @@ TEST_F(WordbaseTest, LemmaBuffersGetAtMostTheirSize) {
     int32_t size;
     std::string expected;
   } cases[] = {
+      {-1, ""},
+      {INT32_MIN, ""},
       {0, ""},
       {1, ""},
       {static_cast<int32_t>(full.size()), full.substr(0, full.size() - 1)},
       {static_cast<int32_t>(full.size() + 1), full},
+      {INT32_MAX, full},  // only the text and its NUL are written
   };
   for (const auto& c : cases) {
     char a[64], b[64];
@@ -138,8 +142,15 @@ TEST_F(WordbaseTest, StemRecordsAreWrittenUpToTheCapacity) {
 
   records = filled(1);
   EXPECT_EQ(f("jalg", 22, records.data(), 0, 0), 0);
+  EXPECT_EQ(f("jalg", 22, records.data(), -1, 0), 0);
+  EXPECT_EQ(f("jalg", 22, records.data(), INT32_MIN, 0), 0);
   EXPECT_EQ(f("jalg", 22, nullptr, 40, 0), 0);
   EXPECT_TRUE(untouched(records[0]));
+
+  // A capacity beyond the records the word has writes only those.
+  records = filled(4);
+  EXPECT_EQ(f("jalg", 22, records.data(), INT32_MAX, 0), 3);
+  EXPECT_TRUE(untouched(records[3]));
 }
 
 TEST_F(WordbaseTest, LongStemTextsAndCodesAreCutInsideTheirFields) {
