@@ -31,6 +31,19 @@ TEST(Cp1257, EstonianLettersBothWays) {
   }
 }
 
+// Bytes where the Baltic code page differs from its Western neighbour, and
+// the currency sign that mark templates use.
+TEST(Cp1257, BytesPeculiarToTheBalticCodePage) {
+  struct Case {
+    unsigned char byte;
+    char16_t unicode;
+  } cases[] = {{0x8D, 0x00A8}, {0x8E, 0x02C7}, {0x8F, 0x00B8}, {0x9D, 0x00AF}, {0x9E, 0x02DB},
+               {0xA4, 0x00A4}, {0xA8, 0x00D8}, {0xAA, 0x0156}, {0xAF, 0x00C6}, {0xB8, 0x00F8},
+               {0xBA, 0x0157}, {0xBF, 0x00E6}, {0xC0, 0x0104}, {0xDF, 0x00DF}, {0xE0, 0x0105},
+               {0xFF, 0x02D9}, {0x80, 0x20AC}, {0xA1, u'?'},   {0xA5, u'?'}};
+  for (const Case& c : cases) EXPECT_EQ(cp1257_to_unicode(c.byte), c.unicode) << int(c.byte);
+}
+
 TEST(Cp1257, MissingCharactersBecomeQuestionMarks) {
   EXPECT_EQ(utf16_to_cp1257(u"a\u0416b"), "a?b");        // Cyrillic Zhe
   EXPECT_EQ(utf16_to_cp1257(u"x\U0001F600y"), "x?y");   // a surrogate pair is one character
