@@ -46,6 +46,12 @@ TEST_F(HostTest, TypesOfWordsFromArgumentsAndFromStandardInput) {
   r = run_host(dir_, "types", "vissi\r\n\nisa\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "vissi\t16_S|41_D|41_I\nisa\t17_S\n");
+
+  // Invalid UTF-8 arrives as '?', never as a letter: an overlong "m" does
+  // not make "maja".
+  r = run_host(dir_, "types", "\xC1\xAD" "aja\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "?aja\t\n");
 }
 
 TEST_F(HostTest, AnalysesAreLinesWithoutCarriageReturns) {
