@@ -40,7 +40,9 @@ class StringList {
 
   int compare(std::string_view a, std::string_view b) const {
     if (!case_sensitive_) return compare_ignore_case(a, b);
-    int c = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+    // memcmp must not see the null data of an empty view, even for no bytes.
+    const size_t n = std::min(a.size(), b.size());
+    int c = n ? std::memcmp(a.data(), b.data(), n) : 0;
     if (c != 0) return c < 0 ? -1 : 1;
     if (a.size() == b.size()) return 0;
     return a.size() < b.size() ? -1 : 1;

@@ -41,6 +41,22 @@ TEST(StringList, DuplicatePolicies) {
   EXPECT_EQ(sensitive.size(), 2u);
 }
 
+// An empty key may come as a view without data; a case-sensitive look-up
+// must treat it as the empty text (and the sanitizers must see no null
+// pointer handed to the byte comparison).
+TEST(StringList, EmptyViewIsTheEmptyKey) {
+  for (bool case_sensitive : {true, false}) {
+    StringList<int> list(true, case_sensitive);
+    list.add("b", 1);
+    list.add("", 2);
+    size_t at = 99;
+    ASSERT_TRUE(list.find(std::string_view(), at)) << case_sensitive;
+    EXPECT_EQ(list[at].object, 2);
+    EXPECT_LT(list.compare(std::string_view(), "a"), 0);
+    EXPECT_GT(list.compare("a", std::string_view()), 0);
+  }
+}
+
 TEST(StringList, InsertionOrderAndStableSort) {
   StringList<int> list;
   list.add("b", 1);
