@@ -75,6 +75,27 @@ TEST(TextUtil, CopyToBuffer) {
   char untouched = 'X';
   copy_to_buffer(&untouched, 0, "abc");
   EXPECT_EQ(untouched, 'X');
+  EXPECT_EQ(copy_to_buffer(nullptr, 10, "abc"), 0u);
+}
+
+TEST(TextUtil, CopyToBuffer16) {
+  struct Case {
+    size_t size;
+    std::u16string expected;
+  } cases[] = {{1, u""}, {3, u"\u00F5b"}, {4, u"\u00F5bc"}, {10, u"\u00F5bc"}};
+  for (const Case& c : cases) {
+    uint16_t buf[12];
+    std::fill(std::begin(buf), std::end(buf), uint16_t{0xFFFF});
+    EXPECT_EQ(copy_to_buffer16(buf, c.size, u"\u00F5bc"), c.expected.size());
+    std::u16string got;
+    for (size_t i = 0; buf[i] != 0; ++i) got += static_cast<char16_t>(buf[i]);
+    EXPECT_EQ(got, c.expected) << c.size;
+    EXPECT_EQ(buf[c.size], 0xFFFF) << "wrote past the buffer";
+  }
+  uint16_t untouched = 0xFFFF;
+  copy_to_buffer16(&untouched, 0, u"abc");
+  EXPECT_EQ(untouched, 0xFFFF);
+  EXPECT_EQ(copy_to_buffer16(nullptr, 10, u"abc"), 0u);
 }
 
 TEST(TextUtil, ParseIntAndTrim) {
