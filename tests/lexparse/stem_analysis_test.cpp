@@ -87,6 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"OneCharacter", "a", "0,0-------,,41\n", {"### a"}}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
+// A stem class other than 41 gives a line for a one-character stem too (its
+// lemma list comes from wordbase), so these cases show which stem lengths
+// are tried: from 2 for words of up to nine characters, else from n - 8.
+TEST_F(StemAnalysisTest, ShortestStemAtNineAndTenCharacters) {
+  load("bcdefghi,8-------,,160\ncdefghi,7-------,,160\n"
+       "bcdefghij,9-------,,160\ncdefghij,8-------,,160\n",
+       "aa\t16_S\nab\t16_S\n", "L\ta\t16\t0\taa\nL\tab\t16\t0\tab\n");
+  EXPECT_EQ(analyse("abcdefghi"), (Lines{"abcdefghi =ab  (7-------  >ab !16_S"}));
+  EXPECT_EQ(analyse("abcdefghij"), (Lines{"abcdefghij =ab  (8-------  >ab !16_S"}));
+}
+
 TEST_F(StemAnalysisTest, IndeclinableClassCallsNoWordbase) {
   // Were wordbase asked for (xy, 41, ""), the lemma would be zz.
   load("0,--------,,41\n", "xy\t41_D|41_I\nzz\t41_D\n", "L\txy\t41\t\tzz\n");
@@ -191,6 +202,25 @@ TEST_F(StemAnalysisTest, LongLinesAndLongWordsStayInsideTheBuffers) {
   load(form_tab, "maja\t16_S\n", "L\t" + long_stem.substr(0, 255) + "\t16\t0\tmaja\nL\tmaja\t16\t0\tmaja\n");
   EXPECT_EQ(analyse("maja"), (Lines{"maja =maja  (SG-NOM--  >maja !16_S"}));
   EXPECT_EQ(analyse(long_stem), (Lines{long_stem + " =" + long_stem + "  (SG-NOM--  >maja !16_S"}));
+}
+
+// Type 41 takes the stem as its lemma whole, however long: only the stem
+// handed to wordbase is cut.
+TEST_F(StemAnalysisTest, LongStemOfTypeFortyOneIsItsOwnLemmaUncut) {
+  const std::string word(300, 'a');
+  load("0,--------,,41\n", word + "\t41_D\n" + word.substr(0, 255) + "\t41_A\n");
+  EXPECT_EQ(analyse(word), (Lines{word + " =" + word + "  (--------  >" + word + " !41_D"}));
+}
+
+// A note in parentheses or an empty place in the lemma list leaves an empty
+// candidate: a noun asks for the empty word, which the type cache answers
+// with the empty list while its keys are empty, and a verb asks for "ma".
+TEST_F(StemAnalysisTest, EmptyLemmaCandidates) {
+  load("0,SG-NOM--,,160\nma,V-MA----,,270\n", "maja\t16_S\nma\t27_V\nlaulma\t27_V\n",
+       "L\tmaja\t16\t0\t(vana)|maja\nL\tlaul\t27\t0\t||laul\n");
+  EXPECT_EQ(analyse("maja"), (Lines{"maja =maja  (SG-NOM--  >maja !16_S"}));
+  EXPECT_EQ(analyse("laulma"), (Lines{"laulma =laul  (V-MA----  >ma !27_V", "laulma =laul  (V-MA----  >ma !27_V",
+                                      "laulma =laul  (V-MA----  >laulma !27_V"}));
 }
 
 TEST_F(StemAnalysisTest, FullLemmaAndTypeBuffersAreReadUpToTheirEnd) {

@@ -70,6 +70,36 @@ TEST_F(TypeCacheTest, AnalysisAndTypeListShareTheCache) {
   EXPECT_EQ(standins.calls(), after_analysis);
 }
 
+// The analysis cache holds 1000 results: after a switch call the empty token
+// takes slot 1, so 999 tokens fill it to its last slot without pruning, and
+// the first of them is still answered without a call to declclass. Type 41
+// makes every token its own lemma, so each analysis asks for a new word (and
+// gets "16_S", whose type number does not agree: no line).
+TEST(AnalysisCacheTest, TheLastSlotIsFilledBeforeAnythingIsDropped) {
+  constexpr int kSlots = 1000;
+  StandinFolder standins;
+  TempDir dir;
+  dir.write("form-tab", "0,SG-NOM--,,41\n");
+  Lexparse lp = load_lexparse_from(standins.lexparse_path(), dir.path());
+  ASSERT_TRUE(lp.lib.loaded());
+  auto token = [](int i) {
+    std::string t = "x";
+    for (int k = 0; k < 3; ++k, i /= 26) t += static_cast<char>('a' + i % 26);
+    return t;
+  };
+  lp.sea_liitsqna(0);
+  for (int i = 0; i < kSlots - 1; ++i) lp.analyse(token(i));
+  const int32_t calls = standins.calls();
+  EXPECT_EQ(calls, kSlots - 1);
+  EXPECT_EQ(lp.analyse(token(0)), "### xaaa\r\n");
+  EXPECT_EQ(standins.calls(), calls);
+  // One token more prunes the cache of single-use entries: the first token
+  // is analysed again.
+  lp.analyse(token(kSlots));
+  lp.analyse(token(1));
+  EXPECT_EQ(standins.calls(), calls + 2);
+}
+
 // A failure inside an analysis call ends the call with the empty text; the
 // busy flag is cleared and nothing is cached.
 TEST_F(TypeCacheTest, FailureInsideACallStaysInside) {

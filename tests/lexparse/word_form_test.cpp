@@ -260,6 +260,18 @@ TEST(WordForm, IndeclinableWords) {
   for (const auto& c : cases) EXPECT_EQ(lp.analyse(c.token), c.result) << c.token;
 }
 
+// A clitic comes off words of four characters or more: "ogi" keeps its "gi"
+// although "o" alone is an indeclinable word, while "oogi" is analysed as
+// "oo" with the clitic mark.
+TEST(WordForm, ACliticComesOffWordsOfFourCharactersOrMore) {
+  CompoundData data;
+  data.file("indekl.ls", "o 41_D\noo 41_D\n");
+  Lexparse lp = data.load();
+  ASSERT_TRUE(lp.lib.loaded());
+  EXPECT_EQ(lp.analyse("ogi"), fallback("ogi"));
+  EXPECT_EQ(lp.analyse("oogi"), "oogi =oo  (--------^  >oo !41_D\r\n");
+}
+
 TEST(WordForm, ATailIsNotLookedUpAmongTheIndeclinables) {
   CompoundData data;
   data.file("osised.ls", "kala\n");
@@ -367,6 +379,27 @@ TEST(WordForm, CompoundsOfTheSampleVocabulary) {
     else
       EXPECT_NE(result.find(c.shows), std::string::npos) << c.token << ": " << result;
   }
+}
+
+// Format 4 shows at most 100 characters of the word after the form stem as
+// the ending: here the tail "maja" of a long compound, whose form stem is
+// also the word's beginning.
+TEST(WordForm, FormatFourShowsAtMostAHundredCharactersOfTheEnding) {
+  CompoundData data;
+  data.file("osised.ls", "maja\n");
+  data.file("fcodes.ini", "@noomen\r\nSgN,ains.nimet,SG-NOM--,sg n\r\n");
+  Lexparse lp = data.load();
+  ASSERT_TRUE(lp.lib.loaded());
+  lp.sea_vxljundvorm(3);
+  std::string word;
+  for (int i = 0; i < 30; ++i) word += "maja";
+  std::string head = "    maja";
+  for (int i = 1; i < 30; ++i) head += "_maja";
+  std::string prefix;
+  for (int i = 1; i < 30; ++i) prefix += "maja+";
+  // No lemma dictionary confirms the tail: the guess pass writes it.
+  EXPECT_EQ(lp.analyse(word), head + "+" + word.substr(4, 100) + " //_S_ sg n, // \xA4 ?" +
+                                  analysis_line(word, "maja", kNominative, prefix + "maja", "16_S"));
 }
 
 TEST(WordForm, LongTokensFinishQuickly) {
