@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "inflector/load_errors.h"
+#include "shared/replace_file.h"
 #include "shared/textfile.h"
 
 namespace inflector {
@@ -183,8 +184,8 @@ bool SynthExceptionRegistry::readIndex() {
   return true;
 }
 
-// A write that fails part-way leaves a file that does not fit the entries;
-// the next load then builds the index again.
+// The index is written whole or not at all: a failed write ends the
+// process like a file that cannot be created, and leaves the old file.
 void SynthExceptionRegistry::writeIndex() const {
   const std::string index = indexFileName(kIndexExtension);
   std::string bytes;
@@ -197,10 +198,7 @@ void SynthExceptionRegistry::writeIndex() const {
   std::error_code error;
   const bool other = !morph::file_exists(index) && std::filesystem::status(index, error).type() !=
                                                        std::filesystem::file_type::not_found;
-  std::FILE* f = other ? nullptr : std::fopen(index.c_str(), "wb");
-  if (f == nullptr) fail_cannot_open(index.c_str());
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
+  if (other || !morph::replace_file(index, bytes)) fail_cannot_open(index.c_str());
 }
 
 void SynthExceptionRegistry::buildIndex() {

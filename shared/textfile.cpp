@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "shared/cp1257.h"
+#include "shared/replace_file.h"
 
 namespace morph {
 
@@ -88,17 +89,12 @@ bool load_text_file(const std::string& name, std::vector<std::string>& lines) {
 }
 
 bool write_lines_crlf(const std::string& name, const std::vector<std::string>& lines) {
-  std::FILE* f = std::fopen(name.c_str(), "wb");
-  if (!f) return false;
-  bool ok = true;
+  std::string bytes;
   for (const std::string& line : lines) {
-    if (std::fwrite(line.data(), 1, line.size(), f) != line.size() || std::fwrite("\r\n", 1, 2, f) != 2) {
-      ok = false;
-      break;
-    }
+    bytes += line;
+    bytes += "\r\n";
   }
-  if (std::fclose(f) != 0) ok = false;
-  return ok;
+  return replace_file(name, bytes);
 }
 
 }  // namespace morph

@@ -38,8 +38,8 @@ std::string decode_with_bom(std::string_view bytes);
 // at CR, LF and CR LF. False when the file cannot be opened or read.
 bool load_text_file(const std::string& name, std::vector<std::string>& lines);
 
-// Writes lines, each ended by CR LF. False when the file cannot be created
-// or written.
+// Writes lines, each ended by CR LF, with replace_file. False when the file
+// cannot be created or written.
 bool write_lines_crlf(const std::string& name, const std::vector<std::string>& lines);
 
 }  // namespace morph

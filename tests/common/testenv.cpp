@@ -1,7 +1,11 @@
 #include "tests/common/testenv.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +45,12 @@ void TempDir::remove(const std::string& name) const {
   fs::remove(fs::path(path_) / name, ec);
 }
 
+std::set<std::string> TempDir::names() const {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(path_)) names.insert(entry.path().filename().string());
+  return names;
+}
+
 ScopedCwd::ScopedCwd(const std::string& dir) : previous_(fs::current_path().string()) {
   fs::current_path(dir);
 }
@@ -70,6 +80,19 @@ LoadedLibrary load_library_in(const std::string& dir, const std::string& name, b
     EXPECT_TRUE(ok) << lib.error();
   }
   return lib;
+}
+
+int run_with_file_size_limit(unsigned long limit, const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(101);
+    _exit(body());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace morph::test

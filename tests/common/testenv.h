@@ -3,6 +3,8 @@
 #ifndef MORPH_TESTS_TESTENV_H
 #define MORPH_TESTS_TESTENV_H
 
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,8 @@ class TempDir {
   std::string read(const std::string& name) const;
   bool exists(const std::string& name) const;
   void remove(const std::string& name) const;
+  // The names of every entry of the directory.
+  std::set<std::string> names() const;
 
  private:
   std::string path_;
@@ -55,6 +59,11 @@ void copy_sample_data(const std::string& dir);
 // current directory is restored afterwards). Fails the test when loading
 // fails and expect_ok is true.
 LoadedLibrary load_library_in(const std::string& dir, const std::string& name, bool expect_ok = true);
+
+// Runs body in a child process in which no file may grow beyond limit bytes
+// and SIGXFSZ is ignored, so that a write past the limit fails; the child's
+// exit status is body's result (-1 when the child did not exit).
+int run_with_file_size_limit(unsigned long limit, const std::function<int()>& body);
 
 }  // namespace morph::test
 

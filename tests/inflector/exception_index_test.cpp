@@ -2,14 +2,17 @@
 // "form.exc", read while it is current, rebuilt when it does not fit the
 // entries; the error exits; the limit of 65,535 entries and long lines.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "tests/inflector/inflector_fixture.h"
 
@@ -143,6 +146,47 @@ TEST_F(IndexReload, WrittenOnceThenReadThenRebuiltWhenTheFileChanges) {
   EXPECT_EQ(dir_.read("form.ndx"), block(16, {0, 1, 2}));
 }
 
+// A link of the index's name is never written through. An index that has
+// to be built replaces a link to a missing file or to an older one, whose
+// file stays as it was; a link to a current index is read like the file.
+TEST_F(IndexReload, LinkOfTheIndexNameIsNeverWrittenThrough) {
+  struct Case {
+    const char* target;       // the link's target, in the other folder
+    int target_time;          // its modification time; form.exc is at -100
+    std::string target_bytes; // "" for a missing target
+    const char* sg_gen;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"missing.ndx", 0, "", "maju/3 majo/3", true},
+      {"missing/form.ndx", 0, "", "maju/3 majo/3", true},
+      {"older.ndx", -200, block(16, {1, 0}), "maju/3 majo/3", true},
+      {"current.ndx", -50, block(16, {1, 0}), "majo/3 maju/3", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    morph::test::TempDir other;
+    if (!c.target_bytes.empty()) {
+      other.write(c.target, c.target_bytes);
+      set_time(other, c.target, c.target_time);
+    }
+    dir_.remove("form.ndx");
+    const std::string target = other.path() + "/" + c.target;
+    ASSERT_EQ(symlink(target.c_str(), (dir_.path() + "/form.ndx").c_str()), 0);
+    set_time(dir_, "form.exc", -100);
+    EXPECT_EQ(sg_gen(), c.sg_gen);
+    EXPECT_EQ(other.read(c.target), c.target_bytes);
+    EXPECT_EQ(other.names(), c.target_bytes.empty() ? std::set<std::string>{} : std::set<std::string>{c.target});
+    EXPECT_EQ(fs::is_symlink(dir_.path() + "/form.ndx"), !c.replaced);
+    if (!c.replaced) continue;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_.path() + "/form.ndx")));
+    EXPECT_EQ(dir_.read("form.ndx"), block(16, {0, 1}));
+    // The index written is current: the next load reads it.
+    dir_.write("form.ndx", block(16, {1, 0}));
+    EXPECT_EQ(sg_gen(), "majo/3 maju/3");
+  }
+}
+
 // A current index that does not fit the entries of "form.exc" is built
 // anew; the records are those of a fresh index.
 struct BadIndex {
@@ -274,6 +318,13 @@ class IndexFailures : public testing::Test {
     write_files(dir_, maja_files(kEqualPair));
   }
   std::string at(const std::string& name) const { return dir_.path() + "/" + name; }
+  // Loads the library in this process (a death test's child) with no file
+  // allowed to grow past limit bytes, so that a longer write fails.
+  void load_with_file_size_limit(rlim_t limit) const {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &size) == 0) morph::test::load_library_in(dir_.path(), "inflector", false);
+  }
   morph::test::TempDir dir_;
 };
 
@@ -293,11 +344,27 @@ TEST_F(IndexFailures, CurrentIndexThatCannotBeRead) {
               testing::Eq(std::string("ERROR: Cannot open form.ndx.\n")));
 }
 
-TEST_F(IndexFailures, StaleIndexThatCannotBeCreated) {
-  ASSERT_EQ(symlink(at("missing/form.ndx").c_str(), at("form.ndx").c_str()), 0);
-  EXPECT_EXIT(morph::test::load_library_in(dir_.path(), "inflector", false), testing::ExitedWithCode(255),
-              testing::Eq(std::string("ERROR: Cannot open form.ndx.\n")));
-  EXPECT_FALSE(fs::exists(at("missing")));
+// An index whose write fails part-way (no file may grow past 64 bytes, room
+// for the error line that the death test keeps in a file; the index of 40
+// entries has 84) ends the process like one that cannot be created, and
+// leaves the folder as it was: an older index stays, no part of the new one
+// is left.
+TEST_F(IndexFailures, StaleIndexThatCannotBeWritten) {
+  std::string exceptions;
+  for (int i = 0; i < 40; ++i) exceptions += "16_S,maja,maj[u],SG-GEN--,-,-,!\n";
+  write_files(dir_, maja_files(exceptions));
+  for (bool old_index : {false, true}) {
+    SCOPED_TRACE(old_index ? "older index" : "no index");
+    if (old_index) {
+      dir_.write("form.ndx", block(16, {1, 0}));
+      set_time(dir_, "form.ndx", -100);
+    }
+    const std::set<std::string> before = dir_.names();
+    EXPECT_EXIT(load_with_file_size_limit(64), testing::ExitedWithCode(255),
+                testing::Eq(std::string("ERROR: Cannot open form.ndx.\n")));
+    EXPECT_EQ(dir_.names(), before);
+    EXPECT_EQ(dir_.read("form.ndx"), old_index ? block(16, {1, 0}) : "");
+  }
 }
 
 }  // namespace

@@ -241,8 +241,9 @@ TEST(FormExceptionsCopy, WrittenWithoutRecordsWhenBothSourcesAreMissing) {
 // A copy that has to be written and cannot be created, or a file that cannot
 // be read, makes the load fail. Root may write anywhere, so the copy is kept
 // from being created by what stands in its place: a directory (which is no
-// file, so the copy counts as missing), or a link into a missing folder. A
-// link to /proc/self/mem is a file whose reading fails for any user.
+// file, so the copy counts as missing, and which the copy cannot replace). A
+// link to /proc/self/mem is a file whose reading fails for any user. (A link
+// into a missing folder is replaced by the copy: sorted_copy_files_test.cpp.)
 TEST(FormExceptionsCopy, CopyThatCannotBeCreatedOrFileThatCannotBeReadFailsTheLoad) {
   struct Case {
     const char* name;
@@ -251,8 +252,6 @@ TEST(FormExceptionsCopy, CopyThatCannotBeCreatedOrFileThatCannotBeReadFailsTheLo
   const Case cases[] = {
       {"directory in the copy's place",
        [](const TempDir& dir) { std::filesystem::create_directory(dir.path() + "/form.srt"); }},
-      {"copy links into a missing folder",
-       [](const TempDir& dir) { ASSERT_EQ(symlink("missing/form.srt", (dir.path() + "/form.srt").c_str()), 0); }},
       {"unreadable copy",
        [](const TempDir& dir) { ASSERT_EQ(symlink("/proc/self/mem", (dir.path() + "/form.srt").c_str()), 0); }},
       {"unreadable form.exc",
