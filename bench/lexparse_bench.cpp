@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,64 @@ void BM_load_full_ending_table(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+// Loading and unloading the library in a folder of the sample data whose
+// lemma.dic holds the given number of generated entries (distinct lemmas of
+// two to four syllables with one of a few type codes), packed as the
+// dictionary's packer does: lines that end alike together, each without the
+// end it shares with the line before it (at most 31 characters, never 26).
+std::string packed_lemma_dic(int64_t entries) {
+  static const char* const kSyllables[] = {"ka", "la", "ma", "ja", "tu", "ba", "pe", "se", "ri", "ko",
+                                           "nu", "v\xE4", "l\xF5", "s\xFC", "to", "mi", "ne", "ha"};
+  static const char* const kTypeCodes[] = {" 16_S", " 17_S", " 01_S", " 02_A", " 27_V", " 22_S", " 41_D"};
+  constexpr int64_t kSyllableCount = std::size(kSyllables);
+  std::vector<std::string> lines;
+  for (int64_t i = 0; i < entries; ++i) {
+    std::string line;
+    int64_t rest = i * 7919 % entries;  // a spread of the numbers, so that the lemmas do not arrive in order
+    do {
+      line += kSyllables[rest % kSyllableCount];
+      rest /= kSyllableCount;
+    } while (rest > 0 || line.size() < 4);
+    if (kTypeCodes[i % std::size(kTypeCodes)][4] == 'V') line += "ma";
+    lines.push_back(line + kTypeCodes[i % std::size(kTypeCodes)]);
+  }
+  std::sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+  });
+  std::string packed;
+  std::string previous;
+  for (const std::string& line : lines) {
+    size_t n = 0;
+    while (n < std::min({previous.size(), line.size(), size_t{31}}) &&
+           previous[previous.size() - 1 - n] == line[line.size() - 1 - n])
+      ++n;
+    if (n == 26) n = 25;
+    packed += line.substr(0, line.size() - n);
+    packed.push_back(static_cast<char>(n));
+    previous = line;
+  }
+  return packed + '\x1A';
+}
+
+void BM_load_lemma_dic(benchmark::State& state) {
+  ScratchDir dir("lexbench");
+  dir.copy_sample_data();
+  {
+    std::ofstream dic(dir.path / "lemma.dic", std::ios::binary | std::ios::trunc);
+    dic << packed_lemma_dic(state.range(0));
+  }
+  for (auto _ : state) {
+    Analyser lex;
+    if (!lex.load(dir.path)) {
+      state.SkipWithError("lexparse did not load");
+      break;
+    }
+    lex.lib.close();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_load_lemma_dic)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_analyys_miss);
 BENCHMARK(BM_analyys_hit);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -188,7 +190,123 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"ka\x01la", "16_S", true}, {"kala", "16_S", false}, {"maja", "16\x02_S", true}}}),
     [](const ::testing::TestParamInfo<LexiconCase>& info) { return std::string(info.param.name); });
 
+// Corners where entries of one lemma, removals and lemmas that begin alike
+// meet.
+INSTANTIATE_TEST_SUITE_P(
+    Corners, LexiconTest,
+    ::testing::Values(
+        // Each removal reaches the entries before it, however many there are.
+        LexiconCase{"AddedAndRemovedInTurn",
+                    {"kala 16_S", "kala 16_S", "-kala 16_S", "kala 16_S", "-kala 16_S", "maja 16_S", "maja 17_S",
+                     "-maja 16_S", "maja 16_S"},
+                    nullptr,
+                    {{"kala", "16_S", false}, {"kala", "xxx", true}, {"maja", "16_S", true}, {"maja", "17_S", true}}},
+        // The user dictionary's removals reach the packed file's entries and
+        // its own earlier lines.
+        LexiconCase{"RemovalsAcrossTheTwoFiles",
+                    {"kala 16_S", "kala 16_S", "maja 16_S", "tuba 16_S"},
+                    "-kala 16_S\nkala 16_S\n-kala 16_S\nkala 17_S\n-maja 16_S\nmaja 16_S\n-tuba 17_S\n",
+                    {{"kala", "16_S", false}, {"kala", "17_S", true}, {"kala", "xxx", true}, {"maja", "16_S", true},
+                     {"tuba", "16_S", true}, {"tuba", "xxx", false}}},
+        // A lemma is found only whole: not its beginning, nor a longer one.
+        LexiconCase{"LemmasThatBeginAlike",
+                    {"kala 16_S", "kalad 17_S", "kal 01_S", "-kala 17_S", "-kalad 16_S", "-ka 01_S", "-kal 16_S"},
+                    nullptr,
+                    {{"kala", "16_S", true}, {"kalad", "17_S", true}, {"kal", "01_S", true}, {"ka", "01_S", false},
+                     {"kalada", "17_S", false}, {"kala", "17_S", false}, {"kalad", "16_S", false},
+                     {"kal", "16_S", false}, {"kala", "xxx", false}}},
+        // The empty lemma: "- 16_S" removes it; "-17_S" has no blank, so it
+        // removes the type code "-17_S" of the empty lemma.
+        LexiconCase{"EmptyLemma",
+                    {" 16_S", "17_S", "-17_S", "- 16_S", " 01_S", "-"},
+                    nullptr,
+                    {{"", "16_S", false}, {"", "17_S", true}, {"", "01_S", true}, {"", "xxx", true},
+                     {"", "-17_S", false}, {"-", "", false}}},
+        // "xxx" is a type code like any other; removing it changes nothing.
+        LexiconCase{"TypeCodeXxx",
+                    {"kala xxx", "-kala xxx", "maja 16_S", "-maja xxx"},
+                    nullptr,
+                    {{"kala", "xxx", true}, {"maja", "16_S", true}, {"maja", "xxx", false}}},
+        LexiconCase{"LongLemmas",
+                    {std::string(300, 'a') + " 16_S", std::string(300, 'a') + "b 16_S",
+                     "-" + std::string(300, 'a') + " 16_S"},
+                    nullptr,
+                    {{std::string(300, 'a'), "16_S", false}, {std::string(300, 'a'), "xxx", true},
+                     {std::string(300, 'a') + "b", "16_S", true}, {std::string(299, 'a'), "16_S", false}}},
+        // Code-page letters above 127 in lemmas, beside ASCII ones.
+        LexiconCase{"CodePageLetters",
+                    {"\xE4ra 16_S", "ara 16_S", "\xFC\xFC 17_S", "zz 01_S", "\xC4ra 02_A", "\x80 16_S", "\xFF 16_S"},
+                    nullptr,
+                    {{"\xE4ra", "16_S", true}, {"ara", "16_S", true}, {"\xFC\xFC", "17_S", true}, {"zz", "01_S", true},
+                     {"\xC4ra", "02_A", true}, {"\xC4ra", "16_S", false}, {"\xE4ra", "02_A", false},
+                     {"\x80", "16_S", true}, {"\xFF", "16_S", true}, {"\xFE", "16_S", false}}}),
+    [](const ::testing::TestParamInfo<LexiconCase>& info) { return std::string(info.param.name); });
+
 using LexiconLoadTest = UnitState;
+
+// Many entries of few lemmas, with removals among them, spread over both
+// files, against a plain list that applies each line in turn: every lemma of
+// up to three letters (code-page letters among them) with each type code
+// gets the list's answer.
+TEST_F(LexiconLoadTest, AnswersOfAPlainListOfLines) {
+  const std::string letters = "ab\xE4\x80\xFF";
+  const Lines codes = {"16_S", "17_S"};
+  std::mt19937 random(1111);
+  Lines lines;
+  std::vector<std::pair<std::string, std::string>> list;  // lemma, type code: the entries so far
+  for (int i = 0; i < 3000; ++i) {
+    std::string lemma;
+    for (size_t n = 1 + random() % 3; n > 0; --n) lemma += letters[random() % letters.size()];
+    const std::string& code = codes[random() % codes.size()];
+    const bool removal = random() % 5 == 0;
+    lines.push_back((removal ? "-" : "") + lemma + " " + code);
+    if (!removal) list.emplace_back(lemma, code);
+    for (auto& [l, c] : list)
+      if (removal && l == lemma && c == code) c = "xxx";
+  }
+  dir.write("lemma.dic", pack(Lines(lines.begin(), lines.begin() + 2000)) + "\x1A");
+  std::string user;
+  for (size_t i = 2000; i < lines.size(); ++i) user += lines[i] + "\r\n";
+  dir.write("kasutaja.dic", user);
+  load_lexicon();
+  Lines lemmas = {""};
+  for (size_t from = 0; from < lemmas.size() && lemmas.size() < 156; ++from)
+    for (char letter : letters) lemmas.push_back(lemmas[from] + letter);
+  for (const std::string& lemma : lemmas)
+    for (const std::string code : {"16_S", "17_S", "xxx"}) {
+      const bool expected =
+          std::find(list.begin(), list.end(), std::make_pair(lemma, code)) != list.end();
+      EXPECT_EQ(lexicon_contains(lemma, code), expected) << '"' << lemma << "\" \"" << code << '"';
+    }
+}
+
+// Lines added or removed after the load count at once, between lookups.
+TEST_F(LexiconLoadTest, LinesAfterTheLoadCountAtOnce) {
+  dir.write("lemma.dic", pack({"kala 16_S", "maja 16_S"}) + "\x1A");
+  load_lexicon();
+  EXPECT_TRUE(lexicon_contains("kala", "16_S"));
+  lexicon_add_line("tuba 16_S");
+  EXPECT_TRUE(lexicon_contains("tuba", "16_S"));
+  lexicon_add_line("-kala 16_S");
+  lexicon_add_line("kala 17_S");
+  EXPECT_FALSE(lexicon_contains("kala", "16_S"));
+  EXPECT_TRUE(lexicon_contains("kala", "17_S"));
+  lexicon_add_line("kala 16_S");
+  lexicon_disable("maja", "16_S");
+  EXPECT_TRUE(lexicon_contains("kala", "16_S"));
+  EXPECT_FALSE(lexicon_contains("maja", "16_S"));
+  EXPECT_TRUE(lexicon_contains("maja", "xxx"));
+}
+
+// A NUL byte inside a user line is a character of its lemma.
+TEST_F(LexiconLoadTest, NulInsideAUserLine) {
+  dir.write("lemma.dic", "");
+  dir.write("kasutaja.dic", std::string("ka\0la 16_S\r\n", 12));
+  load_lexicon();
+  EXPECT_TRUE(lexicon_contains(std::string("ka\0la", 5), "16_S"));
+  EXPECT_FALSE(lexicon_contains("ka", "16_S"));
+  EXPECT_FALSE(lexicon_contains("kala", "16_S"));
+}
 
 TEST_F(LexiconLoadTest, UserDictionaryIsReadOnlyBesideThePackedOne) {
   dir.write("kasutaja.dic", "kala 16_S\r\n");
