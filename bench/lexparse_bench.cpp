@@ -1,6 +1,6 @@
 // Analyses per second of lexparse on the sample vocabulary, with and without
 // the analysis cache, and the load time of the library with a full ending
-// table.
+// table or a large lemma dictionary.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +16,7 @@
 #include "include/lexparse.h"
 #include "bench/bench_support.h"
 #include "shared/loader.h"
+#include "tests/lexparse/packed_lines.h"
 
 namespace {
 
@@ -134,6 +135,19 @@ void BM_switch_call(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// Loads and unloads the library (with its outside libraries) in a folder.
+void load_and_unload(benchmark::State& state, const fs::path& dir) {
+  for (auto _ : state) {
+    Analyser lex;
+    if (!lex.load(dir)) {
+      state.SkipWithError("lexparse did not load");
+      break;
+    }
+    lex.lib.close();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 // Loading and unloading the library (with its outside libraries) in a
 // folder of the sample data whose form-tab holds 250 rows, a quarter of
 // them references.
@@ -150,15 +164,7 @@ void BM_load_full_ending_table(benchmark::State& state) {
         tab << "!a/C,160,170,220,020,260\r\n";
     }
   }
-  for (auto _ : state) {
-    Analyser lex;
-    if (!lex.load(dir.path)) {
-      state.SkipWithError("lexparse did not load");
-      break;
-    }
-    lex.lib.close();
-  }
-  state.SetItemsProcessed(state.iterations());
+  load_and_unload(state, dir.path);
 }
 
 // Loading and unloading the library in a folder of the sample data whose
@@ -185,19 +191,7 @@ std::string packed_lemma_dic(int64_t entries) {
   std::sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
   });
-  std::string packed;
-  std::string previous;
-  for (const std::string& line : lines) {
-    size_t n = 0;
-    while (n < std::min({previous.size(), line.size(), size_t{31}}) &&
-           previous[previous.size() - 1 - n] == line[line.size() - 1 - n])
-      ++n;
-    if (n == 26) n = 25;
-    packed += line.substr(0, line.size() - n);
-    packed.push_back(static_cast<char>(n));
-    previous = line;
-  }
-  return packed + '\x1A';
+  return lexparse::test::pack(lines) + '\x1A';
 }
 
 void BM_load_lemma_dic(benchmark::State& state) {
@@ -207,15 +201,7 @@ void BM_load_lemma_dic(benchmark::State& state) {
     std::ofstream dic(dir.path / "lemma.dic", std::ios::binary | std::ios::trunc);
     dic << packed_lemma_dic(state.range(0));
   }
-  for (auto _ : state) {
-    Analyser lex;
-    if (!lex.load(dir.path)) {
-      state.SkipWithError("lexparse did not load");
-      break;
-    }
-    lex.lib.close();
-  }
-  state.SetItemsProcessed(state.iterations());
+  load_and_unload(state, dir.path);
 }
 BENCHMARK(BM_load_lemma_dic)->Arg(100000)->Unit(benchmark::kMillisecond);
 

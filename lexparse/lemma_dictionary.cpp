@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "lexparse/driver.h"
 #include "lexparse/state.h"
@@ -68,48 +71,96 @@ bool PackedDictionaryReader::feed(const char* bytes, size_t count) {
   return true;
 }
 
+namespace {
+
+// The lemma and the type code of an entry, as views into the tree's text.
+struct EntryText {
+  const std::string& text;
+  std::string_view lemma(const LexiconEntry& entry) const {
+    return std::string_view(text).substr(entry.at, entry.lemma_size);
+  }
+  std::string_view type_code(const LexiconEntry& entry) const {
+    if (entry.removed) return kRemovedTypeCode;
+    return std::string_view(text).substr(entry.at + entry.lemma_size, entry.type_code_size);
+  }
+};
+
+// Keeps a line's lemma and type code in the tree's text.
+LexiconEntry keep(std::string_view lemma, std::string_view type_code) {
+  LemmaTree& t = tree();
+  LexiconEntry entry{t.text.size(), lemma.size(), type_code.size(), t.lines++};
+  t.text.append(lemma).append(type_code);
+  return entry;
+}
+
+// Puts the lines gathered since the last lookup in place: the new entries
+// sorted by lemma and merged with those in place, then each removal applied
+// to the entries of its lemma that arrived before it. Turning a type code
+// into "xxx" never makes an entry match a later removal it did not match
+// before, so the removals may be applied in any order.
+void settle() {
+  LemmaTree& t = tree();
+  if (t.added.empty() && t.removals.empty()) return;
+  const EntryText of{t.text};
+  const auto lemma = [&of](const LexiconEntry& entry) { return of.lemma(entry); };
+  std::ranges::sort(t.added, std::less<>(), lemma);
+  if (t.entries.empty()) {
+    t.entries.swap(t.added);
+  } else if (!t.added.empty()) {
+    std::vector<LexiconEntry> merged;
+    merged.reserve(t.entries.size() + t.added.size());
+    std::ranges::merge(t.entries, t.added, std::back_inserter(merged), std::less<>(), lemma, lemma);
+    t.entries.swap(merged);
+  }
+  t.added.clear();
+  for (const LexiconEntry& removal : t.removals)
+    for (LexiconEntry& entry : std::ranges::equal_range(t.entries, of.lemma(removal), std::less<>(), lemma))
+      if (entry.order < removal.order && of.type_code(entry) == of.type_code(removal)) entry.removed = true;
+  t.removals.clear();
+}
+
+}  // namespace
+
 void load_lexicon() {
-  tree().entries.clear();
+  tree() = LemmaTree();
   const std::string packed = locate_data_file(kPackedFile);
   if (packed.empty()) return;  // without it the user dictionary is not read either
   read_packed_file(packed);
   const std::string user = locate_data_file(kUserFile);
   if (!user.empty()) read_user_file(user);
+  settle();
 }
 
 // A line splits at its first blank into lemma and type code; without a blank
 // the lemma is empty and the type code is taken from the start of the line.
 void lexicon_add_line(const std::string& line) {
   if (line.empty() || line[0] == '#' || line[0] == ';') return;
-  const size_t blank = line.find(' ');
-  const bool removal = line[0] == '-';
-  std::string lemma;
-  std::string type_code;
-  if (blank == std::string::npos) {
-    type_code = line.substr(0, kLexiconTypeCodeLength);
+  const std::string_view text(line);
+  const size_t blank = text.find(' ');
+  const bool removal = text[0] == '-';
+  std::string_view lemma;
+  std::string_view type_code;
+  if (blank == std::string_view::npos) {
+    type_code = text.substr(0, kLexiconTypeCodeLength);
   } else {
     const size_t start = removal ? 1 : 0;
-    if (blank > start) lemma = line.substr(start, blank - start);
-    type_code = line.substr(blank + 1, kLexiconTypeCodeLength);
+    if (blank > start) lemma = text.substr(start, blank - start);
+    type_code = text.substr(blank + 1, kLexiconTypeCodeLength);
   }
-  if (removal)
-    lexicon_disable(lemma, type_code);
-  else
-    tree().entries[std::move(lemma)].push_back(std::move(type_code));
+  (removal ? tree().removals : tree().added).push_back(keep(lemma, type_code));
 }
 
 void lexicon_disable(const std::string& lemma, const std::string& type_code) {
-  auto found = tree().entries.find(lemma);
-  if (found == tree().entries.end()) return;
-  for (std::string& code : found->second)
-    if (code == type_code) code = kRemovedTypeCode;
+  tree().removals.push_back(keep(lemma, type_code));
 }
 
 bool lexicon_contains(const std::string& lemma, const std::string& type_code) {
-  auto found = tree().entries.find(lemma);
-  if (found == tree().entries.end()) return false;
-  for (const std::string& code : found->second)
-    if (code == type_code) return true;
+  settle();
+  const EntryText of{tree().text};
+  const auto entry_lemma = [&of](const LexiconEntry& entry) { return of.lemma(entry); };
+  const std::string_view key(lemma);
+  for (const LexiconEntry& entry : std::ranges::equal_range(tree().entries, key, std::less<>(), entry_lemma))
+    if (of.type_code(entry) == type_code) return true;
   return false;
 }
 

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -18,14 +17,32 @@ constexpr unsigned char kLemmaDicEndOfFile = 26;
 constexpr unsigned char kLemmaDicFirstCharacter = 32;  // lower bytes end an entry
 constexpr const char* kRemovedTypeCode = "xxx";         // the type code of a removed entry
 
+// One dictionary line as it is kept: where its lemma and type code stand in
+// LemmaTree::text (the type code right after the lemma), and the line's
+// place among all the lines that arrived, entries and removals alike.
+struct LexiconEntry {
+  size_t at = 0;
+  size_t lemma_size = 0;
+  size_t type_code_size = 0;
+  size_t order = 0;
+  bool removed = false;  // its type code has become "xxx"
+};
+
 // lemma_tree. A pair counts as known when any entry holds exactly that lemma
-// and that type code, so the entries are kept per lemma, in the order they
-// arrived: equal entries stay side by side, and a removal turns the type code
-// of every matching entry already there into "xxx". The ordered map gives
-// the lookups the same answers as a search tree of single entries, without
-// the chain that sorted input would make of such a tree.
+// and that type code, and a removal turns the type code of every matching
+// entry that arrived before it into "xxx". Lines are gathered as they come
+// and put in place at the next lookup (load_lexicon does it at its end): the
+// entries sorted by lemma in one array, each removal then applied to the
+// entries of its lemma with a lower order. That gives the lookups the same
+// answers as a search tree of single entries, at the cost of one sort of
+// small records instead of a walk down the tree and two allocations for
+// every line.
 struct LemmaTree {
-  std::map<std::string, std::vector<std::string>, std::less<>> entries;  // lemma -> type codes
+  std::string text;                    // the lemmas and type codes of all lines, one after another
+  std::vector<LexiconEntry> entries;   // in place: sorted by lemma
+  std::vector<LexiconEntry> added;     // entries not yet in place
+  std::vector<LexiconEntry> removals;  // removals not yet applied
+  size_t lines = 0;                    // entries and removals so far
 };
 
 // Builds the tree from "lemma.dic" and then "kasutaja.dic" (only when

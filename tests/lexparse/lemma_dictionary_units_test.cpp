@@ -15,6 +15,7 @@
 #include "shared/cp1257.h"
 #include "shared/textfile.h"
 #include "shared/textutil.h"
+#include "tests/lexparse/packed_lines.h"
 #include "tests/lexparse/table_fixtures.h"
 
 namespace lexparse::test {
@@ -26,25 +27,6 @@ using Lines = std::vector<std::string>;
 template <size_t N>
 std::string bytes(const char (&literal)[N]) {
   return std::string(literal, N - 1);
-}
-
-// Packs dictionary lines the way the dictionary's own tools do: each entry
-// without the end it shares with the entry before it (at most 31 characters,
-// never 26, which ends the file), then the share count. No byte 26 at the end.
-std::string pack(const Lines& lines) {
-  std::string packed;
-  std::string previous;
-  for (const std::string& line : lines) {
-    size_t n = 0;
-    while (n < std::min({previous.size(), line.size(), size_t{31}}) &&
-           previous[previous.size() - 1 - n] == line[line.size() - 1 - n])
-      ++n;
-    if (n == 26) n = 25;
-    packed += line.substr(0, line.size() - n);
-    packed.push_back(static_cast<char>(n));
-    previous = line;
-  }
-  return packed;
 }
 
 // The entries that unpacking completes, in order.
