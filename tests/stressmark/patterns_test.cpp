@@ -173,5 +173,23 @@ TEST(StressmarkPatterns, ClassesFromCharsIni) {
       "  Kkg\r\nWq\n1Yz\nQ a\tb\nXa\nXb  \n\xC4\xE4\n\xA4x\nk\n");
 }
 
+// The class letters end at 0xC0 and 0xDF: a class of either one matches its
+// members; the line of the byte after or before the range is no class line,
+// and that byte in a pattern matches only itself.
+TEST(StressmarkPatterns, ClassLettersAtTheEndsOfTheirRange) {
+  check_patterns(
+      {
+          {"\xE4", "\xC0", true},
+          {"\xF6", "\xDF", true},
+          {"\xDF", "\xDF", true},
+          {"\xE4", "\xDF", false},
+          {"\xFC", "\xE0", false},
+          {"\xE0", "\xE0", true},
+          {"\xF5", "\xBF", false},
+          {"\xBF", "\xBF", true},
+      },
+      "\xC0\xE4\n\xDF\xF6\n\xE0\xFC\n\xBF\xF5\n");
+}
+
 }  // namespace
 }  // namespace stressmark_test
