@@ -5,8 +5,10 @@
  * lexparse_load_status(): non-zero means loading failed, and the host should
  * dlclose the library. After a failed load every export returns at once.
  *
- * Calls must not overlap: the library keeps module-wide state. An analysis
- * call that arrives while another runs gets the busy marker "#:(".
+ * Of two analysis calls (analyys, analyys_w) that overlap, from two threads
+ * or from within a call, exactly one runs; the other gets the busy marker
+ * "#:(" and changes nothing. Calls of tyybituvastus and the switches
+ * (sea_...) overlapping any other call need the host's serialising.
  *
  * All 8-bit text is code page 1257. Ordinals of the original DLL are noted
  * after each export.

@@ -72,6 +72,15 @@ void set_switch_defaults() {
   state->headword_mode = false;
 }
 
+namespace {
+
+// True when the call took the flag; false when another holds it.
+bool take_busy_flag(LexState& s) { return !s.busy_flag.exchange(true, std::memory_order_acquire); }
+
+void release_busy_flag(LexState& s) { s.busy_flag.store(false, std::memory_order_release); }
+
+}  // namespace
+
 void init_library() {
   try {
     state = new LexState;
@@ -79,7 +88,7 @@ void init_library() {
     state = nullptr;  // every export then returns at once
     return;
   }
-  state->busy_flag = true;
+  take_busy_flag(*state);
   state->fcodes_found = false;
   state->headword_mode = false;
   try {
@@ -89,17 +98,14 @@ void init_library() {
     state->load_failed = true;
   }
   set_switch_defaults();
-  state->busy_flag = false;
+  release_busy_flag(*state);
 }
 
-std::string analyse_line(const std::string& token) {
-  LexState& s = *state;
-  if (s.busy_flag) return kBusyMarker;
-  s.busy_flag = true;
-  if (token == kStartupLogToken) {
-    s.busy_flag = false;
-    return s.startup_log;
-  }
+namespace {
+
+// The steps of one call while it holds the busy flag: the result text.
+std::string run_analysis(LexState& s, const std::string& token) {
+  if (token == kStartupLogToken) return s.startup_log;
   s.result_text.clear();
   s.prefix_text.clear();
   if (int slot = cache_find(token)) {
@@ -123,8 +129,27 @@ std::string analyse_line(const std::string& token) {
     }
     cache_store(token, s.result_text);
   }
-  s.busy_flag = false;
   return s.result_text;
+}
+
+}  // namespace
+
+// A call that finds the flag taken touches nothing and answers the marker.
+// The result is copied before the flag is released, so that the next call
+// cannot change it on the way out.
+std::string analyse_line(const std::string& token) {
+  LexState& s = *state;
+  if (!take_busy_flag(s)) return kBusyMarker;
+  try {
+    std::string result = run_analysis(s, token);
+    release_busy_flag(s);
+    return result;
+  } catch (...) {
+    s.guess_pass = false;
+    s.compound_pass = false;
+    release_busy_flag(s);
+    throw;
+  }
 }
 
 // What the caller gets from a call that failed inside is our choice: the
@@ -133,9 +158,6 @@ std::string analyse_line_guarded(const std::string& token) {
   try {
     return analyse_line(token);
   } catch (...) {
-    state->busy_flag = false;
-    state->guess_pass = false;
-    state->compound_pass = false;
     return "";
   }
 }

@@ -18,10 +18,12 @@ void load_data();
 // Sets output format 1, dictionary check off, derivations on, compounds on,
 // headword mode off.
 void set_switch_defaults();
-// One analysis call: the result text of the token.
+// One analysis call: the result text of the token, or the busy marker when
+// another call holds the busy flag. A failure inside releases the flag and
+// is passed on.
 std::string analyse_line(const std::string& token);
-// analyse_line with every failure caught: the busy flag is cleared, nothing
-// is cached, and the result is the empty text.
+// analyse_line with every failure caught: nothing is cached, and the result
+// is the empty text.
 std::string analyse_line_guarded(const std::string& token);
 // Releases everything the library holds.
 void release_tables();

@@ -4,6 +4,7 @@
 #ifndef LEXPARSE_STATE_H
 #define LEXPARSE_STATE_H
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,7 +27,9 @@ struct LexState {
   // Call driver and switches.
   std::string result_text;   // start-up log while loading; output lines during a call
   std::string startup_log;   // returned for the token "??"
-  bool busy_flag = false;
+  // Taken with an atomic exchange and released with a release store, so
+  // that of two overlapping analysis calls exactly one runs.
+  std::atomic<bool> busy_flag{false};
   uint16_t output_format = 1;  // 1 to 4
   bool dictionary_check = false;
   bool derivations = true;
