@@ -12,8 +12,8 @@
  * exports return the number of record positions produced, which may exceed
  * the capacity; positions at or beyond the capacity are never written, and
  * of a written record only the fields named there are touched: texts up to
- * and including their NUL, form slots 0 to formCount - 1. Ordinals of the
- * original DLL are noted after each export.
+ * and including their NUL, form slots 0 to formCount - 1. The export
+ * ordinals are noted after each export.
  */
 #ifndef INFLECTOR_H
 #define INFLECTOR_H
@@ -62,18 +62,28 @@ MORPH_EXPORT int32_t MORPH_CALL inflector_load_status(void);
 
 #ifdef __cplusplus
 }
+#endif
 
+/* The layout checks need static assertions: C++11 or C11 and later. */
+#if defined(__cplusplus) && __cplusplus >= 201103L
 #include <cstddef>
-static_assert(sizeof(InflectorFormSlot) == 34, "form slot is 34 bytes");
-static_assert(offsetof(InflectorFormSlot, text) == 0, "slot text at byte 0");
-static_assert(offsetof(InflectorFormSlot, stemLength) == 30, "slot stem length at byte 30");
-static_assert(sizeof(InflectorFormRecord) == INFLECTOR_FORM_RECORD_SIZE, "form record is 215 bytes");
-static_assert(offsetof(InflectorFormRecord, typeNumber) == 0, "typeNumber at byte 0");
-static_assert(offsetof(InflectorFormRecord, pos) == 4, "pos at byte 4");
-static_assert(offsetof(InflectorFormRecord, variant) == 7, "variant at byte 7");
-static_assert(offsetof(InflectorFormRecord, formCount) == 11, "formCount at byte 11");
-static_assert(offsetof(InflectorFormRecord, formName) == 15, "formName at byte 15");
-static_assert(offsetof(InflectorFormRecord, forms) == 45, "forms at byte 45");
+#define INFLECTOR_LAYOUT_CHECK static_assert
+#elif !defined(__cplusplus) && defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#include <stddef.h>
+#define INFLECTOR_LAYOUT_CHECK _Static_assert
+#endif
+#ifdef INFLECTOR_LAYOUT_CHECK
+INFLECTOR_LAYOUT_CHECK(sizeof(InflectorFormSlot) == 34, "form slot is 34 bytes");
+INFLECTOR_LAYOUT_CHECK(offsetof(InflectorFormSlot, text) == 0, "slot text at byte 0");
+INFLECTOR_LAYOUT_CHECK(offsetof(InflectorFormSlot, stemLength) == 30, "slot stem length at byte 30");
+INFLECTOR_LAYOUT_CHECK(sizeof(InflectorFormRecord) == INFLECTOR_FORM_RECORD_SIZE, "form record is 215 bytes");
+INFLECTOR_LAYOUT_CHECK(offsetof(InflectorFormRecord, typeNumber) == 0, "typeNumber at byte 0");
+INFLECTOR_LAYOUT_CHECK(offsetof(InflectorFormRecord, pos) == 4, "pos at byte 4");
+INFLECTOR_LAYOUT_CHECK(offsetof(InflectorFormRecord, variant) == 7, "variant at byte 7");
+INFLECTOR_LAYOUT_CHECK(offsetof(InflectorFormRecord, formCount) == 11, "formCount at byte 11");
+INFLECTOR_LAYOUT_CHECK(offsetof(InflectorFormRecord, formName) == 15, "formName at byte 15");
+INFLECTOR_LAYOUT_CHECK(offsetof(InflectorFormRecord, forms) == 45, "forms at byte 45");
+#undef INFLECTOR_LAYOUT_CHECK
 #endif
 
 #endif

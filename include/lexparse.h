@@ -10,8 +10,8 @@
  * "#:(" and changes nothing. Calls of tyybituvastus and the switches
  * (sea_...) overlapping any other call need the host's serialising.
  *
- * All 8-bit text is code page 1257. Ordinals of the original DLL are noted
- * after each export.
+ * All 8-bit text is code page 1257. The export ordinals are noted after
+ * each export.
  */
 #ifndef LEXPARSE_H
 #define LEXPARSE_H

@@ -4,7 +4,7 @@
  * process's current directory when it is loaded. A host that calls dlopen
  * itself must call stressmark_load_status(): non-zero means loading failed,
  * and every export then writes at most an empty text.
- * Ordinals of the original DLL are noted after each export.
+ * The export ordinals are noted after each export.
  *
  * The input of a marking is a word, optionally followed by one blank and a
  * type list ("vissi 41_D"); without a list the types come from declclass.

@@ -27,8 +27,8 @@ void log_line(const std::string& line) {
 }
 
 // A name ending in "." ("form-tab.", "der-tab.") names the file without an
-// extension, as the original platform reads such a name: the file looked up
-// is "form-tab", while the log shows the name as the reader gave it.
+// extension, the final dot marking only that there is none: the file looked
+// up is "form-tab", while the log shows the name as the reader gave it.
 std::string locate_data_file(const std::string& name) {
   std::string file = name;
   if (!file.empty() && file.back() == '.') file.pop_back();
