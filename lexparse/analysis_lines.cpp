@@ -66,7 +66,7 @@ void emit_analysis(anablokk& record) {
   line += record.x_vormikood;
   if (record.x_giki) line += "^";
   line += "  >";
-  line += s.prefix_text;
+  line += current_prefix();
   line += separator;
   line += record.x_vormilemma;
   line += " !";
@@ -75,7 +75,7 @@ void emit_analysis(anablokk& record) {
   if (s.output_format != 4) {
     append_output_line(line);
   } else {
-    std::string head = underscore_joints("    " + s.prefix_text + separator + head_lemma(record));
+    std::string head = underscore_joints("    " + current_prefix() + separator + head_lemma(record));
     std::string ending;
     if (s.shown_word.starts_with(record.x_vormityvi))
       ending = s.shown_word.substr(record.x_vormityvi.size(), FORMAT4_ENDING_MAX);
@@ -110,7 +110,7 @@ void emit_derivation(anablokk& record) {
 
   if (s.output_format != 4) {
     std::string line = s.guess_pass ? "?\"" : "\"";
-    line += s.prefix_text;
+    line += current_prefix();
     line += record.x_vormilemma;
     line += " %";
     line += record.x_dertyvi;
@@ -118,7 +118,7 @@ void emit_derivation(anablokk& record) {
     line += record.x_derkood;
     if (record.x_giki) line += "^";
     line += "  <";
-    line += s.prefix_text;
+    line += current_prefix();
     line += separator;
     line += record.x_derlemma;
     line += " ;";
@@ -138,7 +138,7 @@ void emit_derivation(anablokk& record) {
         }
       }
     }
-    const std::string head = underscore_joints("    " + s.prefix_text + separator + lemma);
+    const std::string head = underscore_joints("    " + current_prefix() + separator + lemma);
     const size_t mark = head.find('=');
     std::string& text = s.result_text;
     if (mark != std::string::npos && !text.empty()) {

@@ -1,5 +1,7 @@
-// The record of one analysis in progress. The analysis steps take it by
-// value: each works on its own copy and hands that copy further down.
+// The record of one analysis in progress. No analysis step's changes reach
+// the step that called it: a step takes the record by value, or by const
+// reference and copies it where it changes fields that are read afterwards;
+// the stem analysis shares one working copy between its steps.
 #ifndef LEXPARSE_ANALYSIS_RECORD_H
 #define LEXPARSE_ANALYSIS_RECORD_H
 

@@ -67,7 +67,10 @@ void prune_cache() {
 }
 
 void clear_cache() {
+  // The used slots form an unbroken run from slot 1, and a free slot holds
+  // empty texts, so the run is all there is to empty.
   for (frqtype& entry : state->analysis_cache.slots) {
+    if (entry.frq == 0) break;
     entry.frq = 0;
     entry.sqnavorm.clear();
     entry.vxljund.clear();

@@ -121,12 +121,13 @@ void build_der_exceptions() {
     throw std::runtime_error(std::string("cannot write ") + kDerExceptionCopy);
 }
 
-bool find_der_exception(anablokk record) {
+bool find_der_exception(const anablokk& base) {
   const DerExceptionTable& table = state->der_exceptions;
   for (int k = 1; k <= kDerExceptionCapacity; ++k) {
     const drtype& entry = table[static_cast<size_t>(k)];
     if (entry.derlemma.empty()) break;
-    if (entry.erandvorm != record.x_vormilemma) continue;
+    if (entry.erandvorm != base.x_vormilemma) continue;
+    anablokk record = base;
     record.x_dertyvi = entry.dertyvi;
     record.x_derkood = entry.derkood;
     record.x_derlemma = entry.derlemma;

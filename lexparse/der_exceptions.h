@@ -36,7 +36,7 @@ void build_der_exceptions();
 
 // Writes the listed derivation of the record's lemma; true when its flag is
 // "*" (no suffix derivation is then tried for that lemma).
-bool find_der_exception(anablokk record);
+bool find_der_exception(const anablokk& record);
 // True when the first listed derivation with the record's derivation code,
 // type code and base lemma has the flag "*": it rejects that derivation.
 bool der_exception_starred(const anablokk& record);

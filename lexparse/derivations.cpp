@@ -55,21 +55,21 @@ void load_derivation_table() {
   }
 }
 
-void analyse_derivation(anablokk record) {
+void analyse_derivation(const anablokk& record) {
   if (find_der_exception(record)) return;
-  const std::string lemma = record.x_vormilemma;
+  const std::string_view lemma = record.x_vormilemma;
   const size_t length = lemma.size();
   size_t first = kShortestDerivationStem;
   if (length > kLongestSuffix + kShortestDerivationStem) first = length - kLongestSuffix;
   for (size_t k = first; k < length; ++k) apply_derivation_suffix(record, lemma.substr(0, k), lemma.substr(k));
 }
 
-void apply_derivation_suffix(anablokk record, const std::string& stem, const std::string& suffix) {
+void apply_derivation_suffix(const anablokk& record, std::string_view stem, std::string_view suffix) {
   for (const derrectype& entry : state->derivation_list) {
     if (entry.sufiks != suffix || !match_stem_conditions(stem, entry.tingimus)) continue;
     // A copy per record, so each starts from the fields the record came with.
     anablokk derived = record;
-    derived.tyvi = stem + entry.tyvelqpp;
+    derived.tyvi.assign(stem).append(entry.tyvelqpp);
     derived.x_dertyvi = derived.tyvi;
     derived.x_derkood = entry.info;
     apply_derivation_types(derived, entry.tyybid);
@@ -80,7 +80,7 @@ void apply_derivation_suffix(anablokk record, const std::string& stem, const std
 // letter is the character after it. A field without "%" or without a letter
 // after it (an unresolved reference among them) can confirm no derived word
 // and gives nothing; an item before the "%" not ended by "," is no stem class.
-void apply_derivation_types(anablokk record, const std::string& type_field) {
+void apply_derivation_types(anablokk& record, const std::string& type_field) {
   const size_t percent = type_field.find(kLetterMark);
   if (percent == std::string::npos || percent + 1 >= type_field.size()) return;
   const char letter = type_field[percent + 1];
@@ -88,13 +88,15 @@ void apply_derivation_types(anablokk record, const std::string& type_field) {
   while (start < percent) {
     const size_t comma = type_field.find(',', start);
     if (comma == std::string::npos || comma > percent) break;
-    record.tyvekood = type_field.substr(start, comma - start);
+    // try_derived_lemma fills the lemma and type code of each stem class
+    // before it reads them, so the stem classes share the record.
+    record.tyvekood.assign(type_field, start, comma - start);
     try_derived_lemma(record, letter);
     start = comma + 1;
   }
 }
 
-void try_derived_lemma(anablokk record, char letter) {
+void try_derived_lemma(anablokk& record, char letter) {
   StemClass klass;
   if (!parse_stem_class(record.tyvekood, klass)) return;
   // The same call as the stem analysis makes, with cleared buffers: a stem

@@ -6,6 +6,7 @@
 #define LEXPARSE_DERIVATIONS_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lexparse/analysis_record.h"
@@ -40,14 +41,17 @@ void load_derivation_table();
 // Derivations of the record's lemma: the listed one first, then every split
 // into a stem of at least two characters and a suffix of at most eight,
 // longest suffix first.
-void analyse_derivation(anablokk record);
-// Every record of the suffix whose conditions fit the stem.
-void apply_derivation_suffix(anablokk record, const std::string& stem, const std::string& suffix);
-// Every stem class of a type field, with the letter after its "%".
-void apply_derivation_types(anablokk record, const std::string& type_field);
+void analyse_derivation(const anablokk& record);
+// Every record of the suffix whose conditions fit the stem; each works on a
+// copy of the record.
+void apply_derivation_suffix(const anablokk& record, std::string_view stem, std::string_view suffix);
+// Every stem class of a type field, with the letter after its "%". The
+// record is the caller's copy: its stem class and what the lemmas of each
+// give are filled in.
+void apply_derivation_types(anablokk& record, const std::string& type_field);
 // The lemmas of the derived stem in one stem class; each type code of theirs
 // that agrees and that the lemma dictionary holds gives a derivation line.
-void try_derived_lemma(anablokk record, char letter);
+void try_derived_lemma(anablokk& record, char letter);
 
 // Writes the analysis that the dictionary check held back, with "?" before
 // the shown word, when the analysis being derived from is that one.

@@ -41,7 +41,52 @@ void resolve_references(EndingTable& table) {
   }
 }
 
+// Every item of the class list, empty items included, read as a stem class.
+std::vector<StemClass> read_stem_classes(const std::string& class_list) {
+  std::vector<StemClass> classes;
+  // A class list that still begins with "=" is a reference that named no row
+  // (or one copied unresolved from a later row): it lists no stem classes,
+  // although its named form code may begin with two digits.
+  if (!class_list.empty() && class_list[0] == '=') return classes;
+  const std::string_view list = class_list;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = list.find(',', start);
+    StemClass klass;
+    if (parse_stem_class(list.substr(start, comma == std::string_view::npos ? comma : comma - start), klass))
+      classes.push_back(std::move(klass));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return classes;
+}
+
+// The analysis scans the rows from row 1 and stops before the first later
+// row with an empty ending; an empty ending itself never equals the ending of
+// a split, which is "0" when the word has none.
+EndingIndex index_endings(const EndingTable& table) {
+  EndingIndex index;
+  for (int r = 1; r <= kEndingTableRows; ++r) {
+    const formtyyp& row = table[static_cast<size_t>(r)];
+    if (row.formatiiv.empty()) {
+      if (r > 1) break;
+      continue;
+    }
+    index[row.formatiiv].push_back(r);
+  }
+  return index;
+}
+
 }  // namespace
+
+bool parse_stem_class(std::string_view item, StemClass& stem_class) {
+  if (item.size() < 2 || item[0] < '0' || item[0] > '9' || item[1] < '0' || item[1] > '9') return false;
+  stem_class.item.assign(item);
+  stem_class.number.assign(item.substr(0, 2));
+  stem_class.type = (item[0] - '0') * 10 + (item[1] - '0');
+  stem_class.code.assign(item.substr(2, 3));
+  return true;
+}
 
 std::string take_field(std::string& rest) {
   size_t comma = rest.find(',');
@@ -74,7 +119,10 @@ void load_ending_table() {
   }
   log_line("... max " + std::to_string(kEndingTableRows) + ", kasutatud " + std::to_string(rows));
   resolve_references(table);
+  for (formtyyp& row : table) row.stem_classes = read_stem_classes(row.klassid);
+  EndingIndex index = index_endings(table);
   state->ending_table = std::move(table);
+  state->ending_index = std::move(index);
 }
 
 void load_apostrophe_endings() {
@@ -108,6 +156,11 @@ std::vector<std::string> find_apostrophe_endings(const std::string& ending) {
     if (!row.formatiiv.empty() && row.formatiiv == ending) codes.push_back(row.vormikood);
   }
   return codes;
+}
+
+const std::vector<int>* rows_with_ending(std::string_view ending) {
+  const auto found = state->ending_index.find(ending);
+  return found == state->ending_index.end() ? nullptr : &found->second;
 }
 
 bool ending_table_has_form_code(const std::string& code) {

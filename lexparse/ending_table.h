@@ -4,6 +4,8 @@
 #define LEXPARSE_ENDING_TABLE_H
 
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,24 @@ inline constexpr int kApostropheEndingRows = 200;
 // A named form code of a reference keeps at most this many characters.
 inline constexpr size_t kReferenceCodeLength = 255;
 
+inline constexpr int kFirstVerbType = 27;
+inline constexpr int kLastVerbType = 40;
+
+// A stem class read off an item of a class list.
+struct StemClass {
+  std::string item;    // the item as the list gives it
+  std::string number;  // the two-digit type number, as a type code begins
+  int type = 0;        // the same as a number
+  std::string code;    // the stem code: up to three characters after it
+
+  bool is_verb() const { return type >= kFirstVerbType && type <= kLastVerbType; }
+};
+
+// Reads a stem class off an item; false when the item does not begin with a
+// two-digit type number (an empty item, an unresolved reference): such an
+// item is no stem class and gives no analysis.
+bool parse_stem_class(std::string_view item, StemClass& stem_class);
+
 // One row of the ending table.
 struct formtyyp {
   std::string formatiiv;  // the ending, "0" for none
@@ -22,6 +42,10 @@ struct formtyyp {
   std::string tingimus;   // stem-end conditions
   std::string baasvorm;   // the form code the row's reference names, else vorm
   std::string klassid;    // the stem classes, the reference resolved
+  // klassid read into its stem classes, in list order, once per load: the
+  // items that are no stem class, and every item of a list that is still a
+  // reference ("="), are left out, as they give no analysis.
+  std::vector<StemClass> stem_classes;
 };
 
 // One row of the apostrophe endings.
@@ -33,6 +57,11 @@ struct yk_line {
 // Rows counted from 1; index 0 is unused.
 using EndingTable = std::array<formtyyp, kEndingTableRows + 1>;
 using ApostropheEndings = std::array<yk_line, kApostropheEndingRows + 1>;
+
+// The numbers of the rows that the analysis compares, by their ending, in
+// table order: the rows before the first row after row 1 whose ending is
+// empty. Built with the table at each load.
+using EndingIndex = std::map<std::string, std::vector<int>, std::less<>>;
 
 // Reads "form-tab", or "form-tab.ls" in headword mode. A missing file keeps
 // the rows the table had.
@@ -47,6 +76,10 @@ std::string take_field(std::string& rest);
 // The form codes of the apostrophe-ending rows whose ending equals the
 // given one, in row order.
 std::vector<std::string> find_apostrophe_endings(const std::string& ending);
+
+// The rows whose ending is the given one, in table order, as the analysis
+// scans them; null when there is none.
+const std::vector<int>* rows_with_ending(std::string_view ending);
 
 // True when some row of the ending table, filled or not, has the form code.
 bool ending_table_has_form_code(const std::string& code);

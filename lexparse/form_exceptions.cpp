@@ -25,7 +25,7 @@ constexpr size_t kFormExcFields = 7;
 // lemmas the file lists without "ma".
 constexpr const char* kFirstMaTypeCode = "27";
 
-bool sorts_before(const std::string& a, const std::string& b) { return morph::compare_code_points(a, b) < 0; }
+bool sorts_before(std::string_view a, std::string_view b) { return morph::compare_code_points(a, b) < 0; }
 
 void clear_table(FormExceptionTable& table) {
   for (yxtype& record : table) record = yxtype{};
@@ -200,9 +200,8 @@ void build_form_exceptions() {
   if (!morph::write_lines_crlf(kSortedCopy, lines)) throw std::runtime_error("cannot create form.srt");
 }
 
-bool analyse_exceptional_form(anablokk record) {
+bool analyse_exceptional_form(const anablokk& record, std::string_view key) {
   const FormExceptionTable& table = state->form_exceptions;
-  const std::string key = record.sqna;
   auto at = [&table](int pos) -> const yxtype& { return table[static_cast<size_t>(pos)]; };
 
   int pos = 1;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lexparse/analysis_record.h"
@@ -84,10 +85,10 @@ void sort_exception_table(Table& table, int n) {
   });
 }
 
-// Writes the analyses of the exceptional forms of the record's word; true
-// when one of them has a flag other than "+" (the regular analysis of the
-// word form then does not run).
-bool analyse_exceptional_form(anablokk record);
+// Writes the analyses of the exceptional forms of a word (the record's sqna,
+// or a compound tail); true when one of them has a flag other than "+" (the
+// regular analysis of the word form then does not run).
+bool analyse_exceptional_form(const anablokk& record, std::string_view word);
 // True when the first exceptional form with the analysis's form code, lemma
 // and type code has the flag "*": it replaces this regular analysis.
 bool form_exception_starred(const anablokk& record);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,7 +38,10 @@ struct LexState {
   bool headword_mode = false;
   bool fcodes_found = false;
   std::string shown_word;
-  std::string prefix_text;
+  std::string prefix_text;    // read through current_prefix()
+  // In the compound pass: makes the prefix of the current cut, which
+  // current_prefix() puts into prefix_text when a line first needs it.
+  std::function<std::string()> pending_prefix;
   bool guess_pass = false;
   bool load_failed = false;
   bool awaiting_derivation = false;  // set by each analysis line, cleared by a derivation
@@ -53,6 +57,7 @@ struct LexState {
   FormCodeTable form_code_table;         // fcodes.ini
   FormExceptionTable form_exceptions;    // form.srt, or form.exc and form2.exc
   EndingTable ending_table;              // form-tab or form-tab.ls
+  EndingIndex ending_index;              // its rows by ending
   ApostropheEndings apostrophe_endings;  // yla-tab
   anablokk pending_guess;                // last analysis the dictionary check held back
   bool base_emitted = false;             // the last type code's analysis was written

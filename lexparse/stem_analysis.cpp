@@ -20,15 +20,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool parse_stem_class(const std::string& item, StemClass& stem_class) {
-  if (item.size() < 2 || !is_digit(item[0]) || !is_digit(item[1])) return false;
-  stem_class.number = item.substr(0, 2);
-  stem_class.type = (item[0] - '0') * 10 + (item[1] - '0');
-  stem_class.code = item.substr(2, 3);
-  return true;
-}
-
-std::string create_lemma_list(const std::string& stem, int number, const std::string& code) {
+std::string create_lemma_list(std::string_view stem, int number, std::string_view code) {
   char stem_buffer[kLemmaBufferBytes] = {};
   char code_buffer[8] = {};
   char lemmas[kLemmaBufferBytes] = {};
@@ -40,53 +32,48 @@ std::string create_lemma_list(const std::string& stem, int number, const std::st
   return morph::bounded_text(lemmas, sizeof lemmas);
 }
 
-void analyse_endings(anablokk record) {
-  if (analyse_exceptional_form(record)) return;
-  const std::string word = record.sqna;
+// The four steps below share one working copy of the record, made here: each
+// step fills its own fields (the split its ending, try_ending the form code,
+// analyse_stem_classes the stem class, analyse_stem_class the stem, lemma and
+// type code) before it reads them, and no step reads a field that a deeper
+// step changed, so copies of their own would change nothing.
+void analyse_endings(const anablokk& record, std::string_view word) {
+  if (analyse_exceptional_form(record, word)) return;
   const size_t n = word.size();
   const size_t shortest = n <= kShortWord ? kShortestStem : n - kLongestEnding;
   if (n < shortest) return;
-  const EndingTable& table = state->ending_table;
+  anablokk split = record;
   for (size_t i = shortest; i <= n; ++i) {
-    record.tyvi = word.substr(0, i);
-    record.x_vormityvi = record.tyvi;
-    record.lqpp = i == n ? "0" : word.substr(i);
-    for (int r = 1; r <= kEndingTableRows; ++r) {
-      const formtyyp& row = table[static_cast<size_t>(r)];
-      // An empty ending ends the table; row 1 is always compared.
-      if (r > 1 && row.formatiiv.empty()) break;
-      if (row.formatiiv == record.lqpp) try_ending(record, row);
-    }
+    const std::string_view ending = i == n ? std::string_view("0") : word.substr(i);
+    // The rows with this ending, in table order, up to the first empty ending.
+    const std::vector<int>* rows = rows_with_ending(ending);
+    if (rows == nullptr) continue;
+    split.lqpp.assign(ending);
+    for (int r : *rows) try_ending(split, state->ending_table[static_cast<size_t>(r)], word.substr(0, i));
   }
 }
 
-void try_ending(anablokk record, const formtyyp& row) {
+void try_ending(anablokk& record, const formtyyp& row, std::string_view stem) {
   record.x_vormikood = row.vorm;
-  if (match_stem_conditions(record.tyvi, row.tingimus)) analyse_stem_classes(record, row.klassid);
+  if (match_stem_conditions(stem, row.tingimus)) analyse_stem_classes(record, row.stem_classes, stem);
 }
 
-void analyse_stem_classes(anablokk record, const std::string& class_list) {
-  // A class list that still begins with "=" is a reference that named no row
-  // (or one copied unresolved from a later row): it lists no stem classes,
-  // although its named form code may begin with two digits.
-  if (!class_list.empty() && class_list[0] == '=') return;
-  const std::string list = class_list + ",";
-  size_t start = 0;
-  size_t comma;
-  while ((comma = list.find(',', start)) != std::string::npos) {
-    record.tyvekood = list.substr(start, comma - start);
-    analyse_stem_class(record);
-    start = comma + 1;
+void analyse_stem_classes(anablokk& record, const std::vector<StemClass>& classes, std::string_view stem) {
+  for (const StemClass& klass : classes) {
+    record.tyvekood = klass.item;
+    analyse_stem_class(record, klass, stem);
   }
 }
 
-void analyse_stem_class(anablokk record) {
-  StemClass klass;
-  if (!parse_stem_class(record.tyvekood, klass)) return;
-
+void analyse_stem_class(anablokk& record, const StemClass& klass, std::string_view stem) {
   std::string lemmas =
-      klass.type == kIndeclinableType ? record.tyvi : create_lemma_list(record.tyvi, klass.type, klass.code);
+      klass.type == kIndeclinableType ? std::string(stem) : create_lemma_list(stem, klass.type, klass.code);
   if (lemmas.size() < 2) return;
+  // The stem of the split goes into the record here, once a stem class has
+  // given lemma candidates, and not at every split: a long compound tail
+  // would otherwise be copied at each split of every cut.
+  record.tyvi.assign(stem);
+  record.x_vormityvi.assign(stem);
   const bool verb = klass.is_verb();
   const bool check_dictionary = state->dictionary_check || state->output_format == 4;
   const bool derive = state->derivations || state->output_format == 4;
@@ -95,8 +82,8 @@ void analyse_stem_class(anablokk record) {
     std::string candidate = next_lemma_candidate(lemmas);
     record.lemma = candidate;
     if (verb) candidate += "ma";
-    record.x_vormilemma = candidate;
-    std::string types = find_types_cached(candidate);
+    record.x_vormilemma = std::move(candidate);
+    std::string types = find_types_cached(record.x_vormilemma);
     TypeCodeItem type;
     while (next_type_code(types, type)) {
       record.x_tyypliik = type.code;

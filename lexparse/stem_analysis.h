@@ -5,6 +5,8 @@
 #define LEXPARSE_STEM_ANALYSIS_H
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "lexparse/analysis_record.h"
 #include "lexparse/ending_table.h"
@@ -18,8 +20,6 @@ inline constexpr size_t kLemmaBufferBytes = 256;   // stem and lemma buffers of 
 inline constexpr int32_t kLemmaBufferSize = 250;   // size told to CreateLemma
 inline constexpr size_t kLongestLemmaStem = 255;   // a longer stem is cut for the call
 inline constexpr int kIndeclinableType = 41;
-inline constexpr int kFirstVerbType = 27;
-inline constexpr int kLastVerbType = 40;
 
 // One type code taken off a type list.
 struct TypeCodeItem {
@@ -28,31 +28,20 @@ struct TypeCodeItem {
   std::string letters;  // its part-of-speech letters, from the fourth character on
 };
 
-// A stem class read off an item of a class list.
-struct StemClass {
-  std::string number;  // the two-digit type number, as a type code begins
-  int type = 0;        // the same as a number
-  std::string code;    // the stem code: up to three characters after it
-
-  bool is_verb() const { return type >= kFirstVerbType && type <= kLastVerbType; }
-};
-
-// Analyses the word in sqna: exceptional forms first, then every split.
-void analyse_endings(anablokk record);
-// One ending-table row for the current split.
-void try_ending(anablokk record, const formtyyp& row);
-// Every item of a row's class list, empty items included.
-void analyse_stem_classes(anablokk record, const std::string& class_list);
+// Analyses a word, the record's sqna or in the compound pass a tail of it:
+// exceptional forms first, then every split. The caller's record is not
+// changed.
+void analyse_endings(const anablokk& record, std::string_view word);
+// One ending-table row for the current split, whose stem is given.
+void try_ending(anablokk& record, const formtyyp& row, std::string_view stem);
+// Every stem class of a row.
+void analyse_stem_classes(anablokk& record, const std::vector<StemClass>& classes, std::string_view stem);
 // One stem class: lemma candidates, their type codes, the analysis lines.
-void analyse_stem_class(anablokk record);
+void analyse_stem_class(anablokk& record, const StemClass& klass, std::string_view stem);
 
-// Reads a stem class off an item; false when the item does not begin with a
-// two-digit type number (an empty item, an unresolved reference): such an
-// item is no stem class and gives no analysis.
-bool parse_stem_class(const std::string& item, StemClass& stem_class);
 // The lemma list that the stem generator gives for a stem and stem class,
 // both buffers zeroed first; a stem longer than 255 characters is cut.
-std::string create_lemma_list(const std::string& stem, int number, const std::string& code);
+std::string create_lemma_list(std::string_view stem, int number, std::string_view code);
 // Takes the next candidate off a "|"-separated lemma list, cut before "(".
 std::string next_lemma_candidate(std::string& list);
 // Takes the next type code off a type list ("?", "|" and "~" alike); false

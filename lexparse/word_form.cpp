@@ -102,6 +102,7 @@ class CompoundPassScope {
   CompoundPassScope() : old_prefix_(state->prefix_text) { state->compound_pass = true; }
   ~CompoundPassScope() {
     state->prefix_text = old_prefix_;
+    state->pending_prefix = nullptr;
     state->compound_pass = false;
   }
   CompoundPassScope(const CompoundPassScope&) = delete;
@@ -119,14 +120,17 @@ void run_compound_pass(const anablokk& record) {
   std::string simple_lines = std::move(state->result_text);
   state->result_text.clear();
   FrontSplitter splitter(word);
-  std::string front;
+  // The tails are analysed as views of the word, on one copy of its record
+  // without the word: nothing in the stem analysis reads sqna, and a copy of
+  // each tail made long tokens take time quadratic in their length.
+  anablokk tails = record;
+  tails.sqna.clear();
   if (state->headword_mode) {
+    std::string front;
     std::string end_part;
     if (split_headword_with(splitter, word, front, end_part)) {
       state->prefix_text = scope.old_prefix() + front + "+";
-      anablokk tail = record;
-      tail.sqna = end_part;
-      analyse_endings(tail);
+      analyse_endings(tails, end_part);
     }
   } else {
     // The three tests of a cut have no effects of their own, so the cheapest
@@ -136,11 +140,15 @@ void run_compound_pass(const anablokk& record) {
       if (!splitter.decomposes(c)) continue;
       if (bad_part_shape(word, c + 1, n - c)) continue;
       if (boundary_blocked(word, c + 1)) continue;
-      splitter.split(c, front);
-      state->prefix_text = scope.old_prefix() + front + "+";
-      anablokk tail = record;
-      tail.sqna = word.substr(c);
-      analyse_endings(tail);
+      // The prefix of the cut is made when a line first asks for it
+      // (current_prefix): most tails of a long word give no line, and
+      // splitting every front up front took quadratic time as well.
+      state->pending_prefix = [&splitter, &scope, c] {
+        std::string front;
+        splitter.split(c, front);
+        return scope.old_prefix() + front + "+";
+      };
+      analyse_endings(tails, std::string_view(word).substr(c));
     }
   }
   std::string compound_lines = std::move(state->result_text);
@@ -151,11 +159,12 @@ void run_compound_pass(const anablokk& record) {
 
 }  // namespace
 
-bool analyse_indeclinable(anablokk record) {
-  const Tyllesodi* entry = find_indeclinable(record.sqna);
+bool analyse_indeclinable(const anablokk& word) {
+  const Tyllesodi* entry = find_indeclinable(word.sqna);
   if (entry == nullptr) return false;
+  if (word.x_giki && entry->tyypliik.find_first_of("IJ") != std::string::npos) return false;
+  anablokk record = word;
   record.x_tyypliik = entry->tyypliik;
-  if (record.x_giki && record.x_tyypliik.find_first_of("IJ") != std::string::npos) return false;
   record.x_vormityvi = record.sqna;
   record.x_vormilemma = entry->puhastamata;
   record.x_vormikood = kNoFormCode;
@@ -163,9 +172,9 @@ bool analyse_indeclinable(anablokk record) {
   return !entry->jxtka;
 }
 
-void analyse_word_form(anablokk record) {
+void analyse_word_form(const anablokk& record) {
   if (analyse_indeclinable(record)) return;
-  analyse_endings(record);
+  analyse_endings(record, record.sqna);
   bool pass_on = state->compounds || state->headword_mode || state->output_format == 4;
   if (pass_on && record.sqna.size() >= kShortestCompound) run_compound_pass(record);
 }
@@ -178,9 +187,18 @@ bool split_headword(const std::string& word, std::string& split_front, std::stri
   return split_headword_with(FrontSplitter(word), word, split_front, end_part);
 }
 
+const std::string& current_prefix() {
+  LexState& s = *state;
+  if (s.pending_prefix) {
+    s.prefix_text = s.pending_prefix();
+    s.pending_prefix = nullptr;
+  }
+  return s.prefix_text;
+}
+
 bool compound_parts_allowed(anablokk& record, std::string& separator) {
   separator.clear();
-  const std::string& prefix = state->prefix_text;
+  const std::string& prefix = current_prefix();
   if (const Tyllesodi* whole = find_whole_compound(prefix + record.x_vormilemma)) {
     record.x_tyypliik = whole->tyypliik;
     return true;
