@@ -3,14 +3,15 @@
 # a C program with the pkg-config flags and run it on a copy of the sample
 # data, found once through its run path and once, after the install was
 # moved, through LD_LIBRARY_PATH. The installed morph finds its libraries.
-# Arguments: build folder, source folder, C compiler, C++ compiler, lib dir.
+# Arguments: cmake, build folder, source folder, C compiler, C++ compiler,
+# lib folder of the install.
 set -euo pipefail
-build=$1 source=$2 cc=$3 cxx=$4 libdir=$5
+cmake=$1 build=$2 source=$3 cc=$4 cxx=$5 libdir=$6
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "install test: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$scratch/prefix" >/dev/null
 mkdir "$scratch/data"
 cp -r "$source/data/." "$scratch/data/"
 program="$source/tests/install/installed_host.c"
