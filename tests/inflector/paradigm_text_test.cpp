@@ -112,6 +112,31 @@ TEST(ParadigmText, UnwrittenPositionShowsNothing) {
   EXPECT_EQ(count, 3);
 }
 
+// Numbers of more than one digit, a second variant group, part-of-speech
+// texts cut to two letters (and so equal: one header), and an unwritten
+// first position before the first header.
+TEST(ParadigmText, NumbersVariantsAndPartOfSpeechTexts) {
+  DataFiles f = noun_files("16_S|99999999999_D|41_DXY|41_DX|41_D");
+  f.stems = stem_line("tuba", 16, "tuba:0 toa:1 tuba:0 tuvva:1");
+  Inflector lib(f);
+  EXPECT_EQ(lib.text("tuba", 0),
+            "16,S,1;SgN=tuba,4;SgG=toa,3~#,0;PlN=|16,S,2;SgN=tuba,4;SgG=tuvva,5~#,0;PlN="
+            "|2147483647,D,1;ID=tuba,4|41,DX,1;ID=tuba,4;ID=tuba,4|41,D,1;ID=tuba,4");
+  EXPECT_EQ(lib.text("tuba", 1),
+            headed_header("16", "S", "1") + "\r\nSgN\ttuba (4)\r\nSgG\ttoa (3) ~ # (0)\r\nPlN\t\r\n" +
+                headed_header("16", "S", "2") + "\r\nSgN\ttuba (4)\r\nSgG\ttuvva (5) ~ # (0)\r\nPlN\t\r\n" +
+                headed_header("2147483647", "D", "1") + "\r\nID\ttuba (4)\r\n" + headed_header("41", "DX", "1") +
+                "\r\nID\ttuba (4)\r\nID\ttuba (4)\r\n" + headed_header("41", "D", "1") + "\r\nID\ttuba (4)");
+}
+
+TEST(ParadigmText, UnwrittenFirstPosition) {
+  DataFiles f = noun_files("16_S");
+  f.fcodes = "@noomen\nVoid,void\nSgN,sg_n,SG-NOM--\n";
+  Inflector lib(f);
+  EXPECT_EQ(lib.text("tuba", 1), headed_header("16", "S", "1") + "\r\nSgN\ttuba (4)");
+  EXPECT_EQ(lib.text("tuba", 0, 0, 10, "x"), "x|16,S,1;SgN=tuba,4");
+}
+
 TEST(ParadigmText, SampleParadigmInEveryModeAndStyle) {
   morph::test::TempDir dir;
   morph::test::copy_sample_data(dir.path());
