@@ -134,7 +134,7 @@ void SynthExceptionRegistry::mergeExceptions(int32_t typeNumber, const std::stri
     bool holds = true;
     if (e.stemCode[0] != 0 && e.stemValue[0] != 0) {
       const StemRecord* stem = findStem(e.stemCode, stems, start, end);
-      holds = stem != nullptr && compareUnmarked(stem_text(*stem).c_str(), e.stemValue) == 0;
+      holds = stem != nullptr && compareUnmarked(std::string(stem_text(*stem)).c_str(), e.stemValue) == 0;
     }
     if (holds) {
       char text[kFormSize];

@@ -19,7 +19,7 @@ FormGenerator::FormGenerator(const char* formCodeFile, const char* ruleFile, con
   fail_out_of_memory();
 }
 
-std::string FormGenerator::formName(int32_t typeNumber, int formIndex, int32_t namingMode) const {
+std::string_view FormGenerator::formName(int32_t typeNumber, int formIndex, int32_t namingMode) const {
   // An indeclinable word has the one form "--------".
   static const char* const kIndeclinableNames[kNameCells] = {"ID", "_", "--------"};
   if (typeNumber >= kFirstIndeclinableType) {
@@ -27,7 +27,7 @@ std::string FormGenerator::formName(int32_t typeNumber, int formIndex, int32_t n
   }
   if (namingMode < 0 || namingMode >= kNameCells || formIndex < 0 || formIndex >= kSectionRows) return {};
   const NameTable& names = typeNumber < kFirstVerbType ? nominalNames : verbNames;
-  return morph::bounded_text(names[formIndex][namingMode], kTextSize);
+  return morph::bounded_view(names[formIndex][namingMode], kTextSize);
 }
 
 }  // namespace inflector

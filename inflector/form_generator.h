@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "inflector/exception_registry.h"
 #include "inflector/form_rules.h"
@@ -47,7 +48,7 @@ class FormGenerator {
 
   // The name that the naming mode shows for a form index of the section of
   // the type number.
-  std::string formName(int32_t typeNumber, int formIndex, int32_t namingMode) const;
+  std::string_view formName(int32_t typeNumber, int formIndex, int32_t namingMode) const;
 
   RuleSet ruleSets[kRuleSetCount];
   SynthExceptionRegistry exceptions;

@@ -51,9 +51,10 @@ inline size_t put_text(unsigned char* at, size_t field_size, std::string_view te
   return morph::copy_to_buffer(reinterpret_cast<char*>(at), field_size, text);
 }
 
-// The text of a field, up to its NUL or the end of the field.
-inline std::string get_text(const unsigned char* at, size_t field_size) {
-  return morph::bounded_text(reinterpret_cast<const char*>(at), field_size);
+// The text of a field, up to its NUL or the end of the field, as a view
+// into the record.
+inline std::string_view get_text(const unsigned char* at, size_t field_size) {
+  return morph::bounded_view(reinterpret_cast<const char*>(at), field_size);
 }
 
 inline unsigned char* slot_at(unsigned char* record, int slot) {

@@ -17,7 +17,7 @@ namespace {
 
 // Writes the fields that every record of a type code carries.
 void write_record_head(unsigned char* record, int32_t typeNumber, const std::string& pos, int32_t variant,
-                       const std::string& formName) {
+                       std::string_view formName) {
   put_int(record + kTypeNumberAt, typeNumber);
   // The first two part-of-speech letters, padded with NUL, then a NUL.
   for (size_t i = 0; i < kPosSize; ++i) {
@@ -31,10 +31,10 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string stem_text(const StemRecord& record) { return morph::bounded_text(record.text, sizeof record.text); }
-std::string stem_code(const StemRecord& record) { return morph::bounded_text(record.code, sizeof record.code); }
+std::string_view stem_text(const StemRecord& record) { return morph::bounded_view(record.text, sizeof record.text); }
+std::string_view stem_code(const StemRecord& record) { return morph::bounded_view(record.code, sizeof record.code); }
 
-const StemRecord* findStem(const std::string& stemCode, const StemRecord* stems, int start, int end) {
+const StemRecord* findStem(std::string_view stemCode, const StemRecord* stems, int start, int end) {
   for (int i = start; i < end; ++i) {
     if (stem_code(stems[i]) == stemCode) return &stems[i];
   }
@@ -45,10 +45,10 @@ AForm applyRule(const FormRule& rule, const StemRecord* stems, int start, int en
   if (rule.stemCode == "X") return AForm("#", 0);
   const StemRecord* stem = findStem(rule.stemCode, stems, start, end);
   if (stem != nullptr) {
-    std::string text = stem_text(*stem);
+    const std::string_view text = stem_text(*stem);
     if (!text.empty() && text[0] != '#' && text[0] != '0') {
       int32_t stemLength = static_cast<int32_t>(text.size());
-      return AForm(text + rule.ending, stemLength);
+      return AForm(std::string(text).append(rule.ending), stemLength);
     }
   }
   return rule.orElse ? AForm("?", 0) : AForm("#", 0);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "inflector/form_rules.h"
 #include "shared/outside.h"
@@ -21,13 +22,13 @@ class AForm {
 };
 
 // The stem text and stem code of a record, each up to its NUL or the end of
-// its field.
-std::string stem_text(const StemRecord& record);
-std::string stem_code(const StemRecord& record);
+// its field, as views into the record.
+std::string_view stem_text(const StemRecord& record);
+std::string_view stem_code(const StemRecord& record);
 
 // The first stem record from start to end - 1 whose stem code equals the
 // code exactly, or null.
-const StemRecord* findStem(const std::string& stemCode, const StemRecord* stems, int start, int end);
+const StemRecord* findStem(std::string_view stemCode, const StemRecord* stems, int start, int end);
 
 // The form that one alternative makes from the group's stems.
 AForm applyRule(const FormRule& rule, const StemRecord* stems, int start, int end);

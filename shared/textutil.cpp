@@ -20,12 +20,7 @@ size_t copy_to_buffer16(uint16_t* buffer, size_t size, std::u16string_view text)
   return n;
 }
 
-std::string bounded_text(const char* buffer, size_t size) {
-  if (buffer == nullptr) return {};
-  const void* nul = std::memchr(buffer, 0, size);
-  size_t n = nul ? static_cast<size_t>(static_cast<const char*>(nul) - buffer) : size;
-  return std::string(buffer, n);
-}
+std::string bounded_text(const char* buffer, size_t size) { return std::string(bounded_view(buffer, size)); }
 
 std::string trim(std::string_view text) {
   size_t b = 0, e = text.size();

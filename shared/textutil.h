@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,14 @@ size_t copy_to_buffer(char* buffer, size_t size, std::string_view text);
 size_t copy_to_buffer16(uint16_t* buffer, size_t size, std::u16string_view text);
 
 // The text of a NUL-terminated buffer of at most size bytes (stops at the
-// end of the buffer when no NUL is found).
+// end of the buffer when no NUL is found); as a view into the buffer, or as
+// a copy. The view is inline: the synthesiser reads its record fields
+// through it many times per call.
+inline std::string_view bounded_view(const char* buffer, size_t size) {
+  if (buffer == nullptr) return {};
+  const void* nul = std::memchr(buffer, 0, size);
+  return std::string_view(buffer, nul ? static_cast<size_t>(static_cast<const char*>(nul) - buffer) : size);
+}
 std::string bounded_text(const char* buffer, size_t size);
 
 // Removes white space and control characters (bytes up to 32) at both ends.
