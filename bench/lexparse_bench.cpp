@@ -208,7 +208,13 @@ BENCHMARK(BM_load_lemma_dic)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_analyys_miss);
 BENCHMARK(BM_analyys_hit);
 BENCHMARK(BM_analyys_compounds);
-BENCHMARK(BM_analyys_long_compound)->Arg(255)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_analyys_long_compound)
+    ->Arg(255)
+    ->Arg(6000)
+    ->Arg(10000)
+    ->Arg(60000)
+    ->Arg(600000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_switch_call);
 BENCHMARK(BM_load_full_ending_table)->Unit(benchmark::kMillisecond);
 

@@ -66,14 +66,10 @@ void analyse_stem_classes(anablokk& record, const std::vector<StemClass>& classe
 }
 
 void analyse_stem_class(anablokk& record, const StemClass& klass, std::string_view stem) {
+  if (klass.type == kIndeclinableType && stem.size() > kLongestIndeclinableStem) return;
   std::string lemmas =
       klass.type == kIndeclinableType ? std::string(stem) : create_lemma_list(stem, klass.type, klass.code);
   if (lemmas.size() < 2) return;
-  // The stem of the split goes into the record here, once a stem class has
-  // given lemma candidates, and not at every split: a long compound tail
-  // would otherwise be copied at each split of every cut.
-  record.tyvi.assign(stem);
-  record.x_vormityvi.assign(stem);
   const bool verb = klass.is_verb();
   const bool check_dictionary = state->dictionary_check || state->output_format == 4;
   const bool derive = state->derivations || state->output_format == 4;
@@ -90,6 +86,11 @@ void analyse_stem_class(anablokk& record, const StemClass& klass, std::string_vi
       if (record.x_giki && type.letters.find_first_of("IJ") != std::string::npos) continue;
       if (type.number != klass.number) continue;
       if (form_exception_starred(record)) continue;
+      // The stem of the split goes into the record here, where an analysis
+      // of it stands, and not at every split: a long compound tail would
+      // otherwise be copied at each split of every cut.
+      record.tyvi.assign(stem);
+      record.x_vormityvi.assign(stem);
       if (!check_dictionary || state->guess_pass ||
           lexicon_contains(record.x_vormilemma, first_type_code(type.code))) {
         state->base_emitted = true;

@@ -20,6 +20,11 @@ inline constexpr size_t kLemmaBufferBytes = 256;   // stem and lemma buffers of 
 inline constexpr int32_t kLemmaBufferSize = 250;   // size told to CreateLemma
 inline constexpr size_t kLongestLemmaStem = 255;   // a longer stem is cut for the call
 inline constexpr int kIndeclinableType = 41;
+// A stem of type 41 is its own lemma candidate, looked up whole, up to this
+// length; a longer one gives none. The type detector takes time in the
+// length of the word, which the tails of one long compound would make
+// quadratic; no type list holds a word that long.
+inline constexpr size_t kLongestIndeclinableStem = 4096;
 
 // One type code taken off a type list.
 struct TypeCodeItem {

@@ -70,18 +70,26 @@ TEST_F(TypeCacheTest, AnalysisAndTypeListShareTheCache) {
   EXPECT_EQ(standins.calls(), after_analysis);
 }
 
-// The analysis cache holds 1000 results: after a switch call the empty token
-// takes slot 1, so 999 tokens fill it to its last slot without pruning, and
-// the first of them is still answered without a call to declclass. Type 41
-// makes every token its own lemma, so each analysis asks for a new word (and
-// gets "16_S", whose type number does not agree: no line).
-TEST(AnalysisCacheTest, TheLastSlotIsFilledBeforeAnythingIsDropped) {
-  constexpr int kSlots = 1000;
+// Type 41 alone: every word is its own lemma candidate, so each analysis
+// asks declclass for the word (and gets "16_S", whose type number does not
+// agree: no line).
+class OwnLemmaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.write("form-tab", "0,SG-NOM--,,41\n");
+    lp = load_lexparse_from(standins.lexparse_path(), dir.path());
+    ASSERT_TRUE(lp.lib.loaded());
+  }
   StandinFolder standins;
   TempDir dir;
-  dir.write("form-tab", "0,SG-NOM--,,41\n");
-  Lexparse lp = load_lexparse_from(standins.lexparse_path(), dir.path());
-  ASSERT_TRUE(lp.lib.loaded());
+  Lexparse lp;
+};
+
+// The analysis cache holds 1000 results: after a switch call the empty token
+// takes slot 1, so 999 tokens fill it to its last slot without pruning, and
+// the first of them is still answered without a call to declclass.
+TEST_F(OwnLemmaTest, TheAnalysisCacheFillsItsLastSlotBeforeAnythingIsDropped) {
+  constexpr int kSlots = 1000;
   auto token = [](int i) {
     std::string t = "x";
     for (int k = 0; k < 3; ++k, i /= 26) t += static_cast<char>('a' + i % 26);
@@ -98,6 +106,17 @@ TEST(AnalysisCacheTest, TheLastSlotIsFilledBeforeAnythingIsDropped) {
   lp.analyse(token(kSlots));
   lp.analyse(token(1));
   EXPECT_EQ(standins.calls(), calls + 2);
+}
+
+// A stem of type 41 is looked up whole up to 4096 characters; a longer one
+// gives no candidate and no call.
+TEST_F(OwnLemmaTest, StemsUpTo4096CharactersAreLookedUp) {
+  constexpr size_t kLongest = 4096;
+  lp.sea_liitsqna(0);
+  lp.analyse(std::string(kLongest, 'a'));
+  EXPECT_EQ(standins.calls(), 1);
+  lp.analyse(std::string(kLongest + 1, 'a'));
+  EXPECT_EQ(standins.calls(), 1);
 }
 
 // A failure inside an analysis call ends the call with the empty text; the
