@@ -1,6 +1,8 @@
 #include "lexparse/lemma_dictionary.h"
 
 #include <algorithm>
+#include <compare>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -73,12 +75,32 @@ bool PackedDictionaryReader::feed(const char* bytes, size_t count) {
 
 namespace {
 
+// The first eight bytes of a lemma as one number that orders as they do
+// (missing bytes count as 0).
+uint64_t lemma_head(std::string_view lemma) {
+  uint64_t head = 0;
+  for (size_t i = 0; i < 8; ++i) head = head << 8 | (i < lemma.size() ? static_cast<unsigned char>(lemma[i]) : 0);
+  return head;
+}
+
+// A lemma in the order of the entries: by its head, then by its whole text.
+// Lemmas whose heads differ are in the order of their heads, so most
+// comparisons of the sort compare two numbers only.
+struct LemmaKey {
+  uint64_t head;
+  std::string_view text;
+  auto operator<=>(const LemmaKey&) const = default;
+};
+
+LemmaKey key_of(std::string_view lemma) { return LemmaKey{lemma_head(lemma), lemma}; }
+
 // The lemma and the type code of an entry, as views into the tree's text.
 struct EntryText {
   const std::string& text;
   std::string_view lemma(const LexiconEntry& entry) const {
     return std::string_view(text).substr(entry.at, entry.lemma_size);
   }
+  LemmaKey key(const LexiconEntry& entry) const { return LemmaKey{entry.head, lemma(entry)}; }
   std::string_view type_code(const LexiconEntry& entry) const {
     if (entry.removed) return kRemovedTypeCode;
     return std::string_view(text).substr(entry.at + entry.lemma_size, entry.type_code_size);
@@ -88,7 +110,7 @@ struct EntryText {
 // Keeps a line's lemma and type code in the tree's text.
 LexiconEntry keep(std::string_view lemma, std::string_view type_code) {
   LemmaTree& t = tree();
-  LexiconEntry entry{t.text.size(), lemma.size(), type_code.size(), t.lines++};
+  LexiconEntry entry{t.text.size(), lemma.size(), type_code.size(), t.lines++, lemma_head(lemma)};
   t.text.append(lemma).append(type_code);
   return entry;
 }
@@ -102,19 +124,19 @@ void settle() {
   LemmaTree& t = tree();
   if (t.added.empty() && t.removals.empty()) return;
   const EntryText of{t.text};
-  const auto lemma = [&of](const LexiconEntry& entry) { return of.lemma(entry); };
-  std::ranges::sort(t.added, std::less<>(), lemma);
+  const auto key = [&of](const LexiconEntry& entry) { return of.key(entry); };
+  std::ranges::sort(t.added, std::less<>(), key);
   if (t.entries.empty()) {
     t.entries.swap(t.added);
   } else if (!t.added.empty()) {
     std::vector<LexiconEntry> merged;
     merged.reserve(t.entries.size() + t.added.size());
-    std::ranges::merge(t.entries, t.added, std::back_inserter(merged), std::less<>(), lemma, lemma);
+    std::ranges::merge(t.entries, t.added, std::back_inserter(merged), std::less<>(), key, key);
     t.entries.swap(merged);
   }
   t.added.clear();
   for (const LexiconEntry& removal : t.removals)
-    for (LexiconEntry& entry : std::ranges::equal_range(t.entries, of.lemma(removal), std::less<>(), lemma))
+    for (LexiconEntry& entry : std::ranges::equal_range(t.entries, of.key(removal), std::less<>(), key))
       if (entry.order < removal.order && of.type_code(entry) == of.type_code(removal)) entry.removed = true;
   t.removals.clear();
 }
@@ -157,9 +179,8 @@ void lexicon_disable(const std::string& lemma, const std::string& type_code) {
 bool lexicon_contains(const std::string& lemma, const std::string& type_code) {
   settle();
   const EntryText of{tree().text};
-  const auto entry_lemma = [&of](const LexiconEntry& entry) { return of.lemma(entry); };
-  const std::string_view key(lemma);
-  for (const LexiconEntry& entry : std::ranges::equal_range(tree().entries, key, std::less<>(), entry_lemma))
+  const auto key = [&of](const LexiconEntry& entry) { return of.key(entry); };
+  for (const LexiconEntry& entry : std::ranges::equal_range(tree().entries, key_of(lemma), std::less<>(), key))
     if (of.type_code(entry) == type_code) return true;
   return false;
 }

@@ -5,6 +5,7 @@
 #define LEXPARSE_LEMMA_DICTIONARY_H
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct LexiconEntry {
   size_t lemma_size = 0;
   size_t type_code_size = 0;
   size_t order = 0;
+  uint64_t head = 0;     // the first bytes of the lemma, for a quick comparison
   bool removed = false;  // its type code has become "xxx"
 };
 
