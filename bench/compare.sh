@@ -7,8 +7,8 @@
 # folder; both trees are built in Release with the current tree's sample
 # data, so that both programs read the same files. The benchmark programs of
 # both run alternately RUNS times (default 5); the best time of each
-# benchmark is kept, and the benchmarks that both programs have are printed
-# with both times and the ratio old / new.
+# benchmark is kept and printed with the ratio old / new (a benchmark that
+# the old program lacks shows "-").
 #
 # Then the sample host `morph` of both analyses one token of "maja" repeated
 # to 6,000, 60,000 and 600,000 letters (best of three, one run at 600,000
@@ -86,7 +86,8 @@ human() {  # nanoseconds
 }
 
 for prog in lexparse_bench inflector_bench stressmark_bench; do
-  # Only the benchmarks both programs have, each matched whole.
+  # The old program runs the benchmarks that both have, each matched whole;
+  # the new one runs all of its own.
   "$old_bin/$prog" --benchmark_list_tests=true | sort >"$scratch/$prog.old.list"
   "$new_bin/$prog" --benchmark_list_tests=true | sort >"$scratch/$prog.new.list"
   comm -12 "$scratch/$prog.old.list" "$scratch/$prog.new.list" >"$scratch/$prog.common"
@@ -94,21 +95,23 @@ for prog in lexparse_bench inflector_bench stressmark_bench; do
   filter="^($(sed 's/[][().*+?^$|\\]/\\&/g' "$scratch/$prog.common" | paste -sd'|'))\$"
   for ((r = 1; r <= runs; ++r)); do
     echo "$prog: run $r of $runs ..." >&2
-    for side in old new; do
-      bin=$old_bin
-      [[ $side == new ]] && bin=$new_bin
-      "$bin/$prog" --benchmark_filter="$filter" --benchmark_format=csv 2>/dev/null | csv_times |
-        keep_best "$scratch/$prog.$side.best"
-    done
+    "$old_bin/$prog" --benchmark_filter="$filter" --benchmark_format=csv 2>/dev/null | csv_times |
+      keep_best "$scratch/$prog.old.best"
+    "$new_bin/$prog" --benchmark_format=csv 2>/dev/null | csv_times | keep_best "$scratch/$prog.new.best"
   done
   echo
   printf '%-40s %14s %14s %9s\n' "$prog" old new "old/new"
   while read -r name; do
     o=$(awk -v n="$name" '$1 == n { print $2 }' "$scratch/$prog.old.best")
     n=$(awk -v n="$name" '$1 == n { print $2 }' "$scratch/$prog.new.best")
-    [[ -n "$o" && -n "$n" ]] || continue
-    printf '%-40s %14s %14s %8.2fx\n' "$name" "$(human "$o")" "$(human "$n")" "$(awk -v a="$o" -v b="$n" 'BEGIN { print a / b }')"
-  done <"$scratch/$prog.common"
+    [[ -n "$n" ]] || continue
+    if [[ -z "$o" ]]; then
+      printf '%-40s %14s %14s\n' "$name" "-" "$(human "$n")"
+    else
+      printf '%-40s %14s %14s %8.2fx\n' "$name" "$(human "$o")" "$(human "$n")" \
+        "$(awk -v a="$o" -v b="$n" 'BEGIN { print a / b }')"
+    fi
+  done <"$scratch/$prog.new.list"
 done
 
 # Long tokens through the host, in a copy of the sample data.
