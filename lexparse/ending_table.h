@@ -5,7 +5,7 @@
 
 #include <array>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +60,12 @@ using ApostropheEndings = std::array<yk_line, kApostropheEndingRows + 1>;
 
 // The numbers of the rows that the analysis compares, by their ending, in
 // table order: the rows before the first row after row 1 whose ending is
-// empty. Built with the table at each load.
-using EndingIndex = std::map<std::string, std::vector<int>, std::less<>>;
+// empty. Built with the table at each load; looked up by views.
+struct EndingHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view ending) const { return std::hash<std::string_view>{}(ending); }
+};
+using EndingIndex = std::unordered_map<std::string, std::vector<int>, EndingHash, std::equal_to<>>;
 
 // Reads "form-tab", or "form-tab.ls" in headword mode. A missing file keeps
 // the rows the table had.

@@ -54,15 +54,15 @@ void analyse_endings(const anablokk& record, std::string_view word) {
 }
 
 void try_ending(anablokk& record, const formtyyp& row, std::string_view stem) {
+  if (!match_stem_conditions(stem, row.tingimus)) return;
   record.x_vormikood = row.vorm;
-  if (match_stem_conditions(stem, row.tingimus)) analyse_stem_classes(record, row.stem_classes, stem);
+  analyse_stem_classes(record, row.stem_classes, stem);
 }
 
+// The stem class of each item goes into the record where an analysis of it
+// stands (analyse_stem_class).
 void analyse_stem_classes(anablokk& record, const std::vector<StemClass>& classes, std::string_view stem) {
-  for (const StemClass& klass : classes) {
-    record.tyvekood = klass.item;
-    analyse_stem_class(record, klass, stem);
-  }
+  for (const StemClass& klass : classes) analyse_stem_class(record, klass, stem);
 }
 
 void analyse_stem_class(anablokk& record, const StemClass& klass, std::string_view stem) {
@@ -86,11 +86,13 @@ void analyse_stem_class(anablokk& record, const StemClass& klass, std::string_vi
       if (record.x_giki && type.letters.find_first_of("IJ") != std::string::npos) continue;
       if (type.number != klass.number) continue;
       if (form_exception_starred(record)) continue;
-      // The stem of the split goes into the record here, where an analysis
-      // of it stands, and not at every split: a long compound tail would
-      // otherwise be copied at each split of every cut.
+      // The stem of the split and the stem class go into the record here,
+      // where an analysis of them stands, and not at every split and class:
+      // a long compound tail would otherwise be copied at each split of
+      // every cut.
       record.tyvi.assign(stem);
       record.x_vormityvi.assign(stem);
+      record.tyvekood = klass.item;
       if (!check_dictionary || state->guess_pass ||
           lexicon_contains(record.x_vormilemma, first_type_code(type.code))) {
         state->base_emitted = true;

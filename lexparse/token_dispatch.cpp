@@ -33,15 +33,47 @@ bool in_letters(char c, const char* letters) { return c != '\0' && std::strchr(l
 
 bool is_latin_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// The character set that one part of a token_matches pattern names.
-bool in_part_class(const std::string& part, unsigned char c) {
-  if (part == kRoman) return std::strchr("CDILMVX", c) != nullptr && c != 0;
-  if (part == kDigits) return c >= '0' && c <= '9';
-  if (part == kLetters) return is_latin_letter(c) || c >= 0xC0;
-  if (part == kCapitals) return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF);
-  if (part == kSmallLetters) return (c >= 'a' && c <= 'z') || c >= 0xE0;
-  return part.find(static_cast<char>(c)) != std::string::npos;
-}
+// The character set that one part of a token_matches pattern names: a token
+// class, or else the part's own characters. The name is looked at once per
+// part, not at every character.
+class PartSet {
+ public:
+  explicit PartSet(std::string_view part) : part_(part) {
+    if (part == kRoman)
+      kind_ = Kind::roman;
+    else if (part == kDigits)
+      kind_ = Kind::digits;
+    else if (part == kLetters)
+      kind_ = Kind::letters;
+    else if (part == kCapitals)
+      kind_ = Kind::capitals;
+    else if (part == kSmallLetters)
+      kind_ = Kind::small_letters;
+  }
+
+  bool has(unsigned char c) const {
+    switch (kind_) {
+      case Kind::roman:
+        return std::strchr("CDILMVX", c) != nullptr && c != 0;
+      case Kind::digits:
+        return c >= '0' && c <= '9';
+      case Kind::letters:
+        return is_latin_letter(c) || c >= 0xC0;
+      case Kind::capitals:
+        return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF);
+      case Kind::small_letters:
+        return (c >= 'a' && c <= 'z') || c >= 0xE0;
+      case Kind::own:
+        break;
+    }
+    return part_.find(static_cast<char>(c)) != std::string_view::npos;
+  }
+
+ private:
+  enum class Kind { roman, digits, letters, capitals, small_letters, own };
+  std::string_view part_;
+  Kind kind_ = Kind::own;
+};
 
 bool ends_with(const std::string& text, const char* tail) { return text.ends_with(tail); }
 
@@ -75,20 +107,22 @@ std::string clean_token(const std::string& token) {
   return morph::lower_text(word);
 }
 
-bool token_matches(const std::string& token, const std::string& pattern) {
+bool token_matches(std::string_view token, std::string_view pattern) {
   if (token.empty() || pattern.empty()) return false;
-  std::string rest = token;
-  std::string parts = pattern + " ";
-  for (int n = 0; n < TOKEN_PATTERN_PARTS; ++n) {
-    const size_t blank = parts.find(' ');
-    if (blank == std::string::npos) break;
-    const std::string part = parts.substr(0, blank);
-    parts.erase(0, blank + 1);
+  std::string_view rest = token;
+  // The parts of the pattern with a blank appended: each ends at a blank,
+  // the last at the appended one (position pattern.size()).
+  size_t from = 0;
+  for (int n = 0; n < TOKEN_PATTERN_PARTS && from <= pattern.size(); ++n) {
+    size_t blank = pattern.find(' ', from);
+    if (blank == std::string_view::npos) blank = pattern.size();
+    const PartSet set(pattern.substr(from, blank - from));
+    from = blank + 1;
     if (rest.empty()) return false;
     size_t count = 0;
-    while (count < rest.size() && in_part_class(part, static_cast<unsigned char>(rest[count]))) ++count;
+    while (count < rest.size() && set.has(static_cast<unsigned char>(rest[count]))) ++count;
     if (count == 0) return false;
-    rest.erase(0, count);
+    rest.remove_prefix(count);
   }
   return rest.empty();
 }

@@ -3,6 +3,7 @@
 #define LEXPARSE_TOKEN_DISPATCH_H
 
 #include <string>
+#include <string_view>
 
 #include "lexparse/analysis_record.h"
 
@@ -12,7 +13,7 @@ namespace lexparse {
 constexpr int TOKEN_PATTERN_PARTS = 19;
 
 std::string clean_token(const std::string& token);
-bool token_matches(const std::string& token, const std::string& pattern);
+bool token_matches(std::string_view token, std::string_view pattern);
 // True when the token, as the caller gave it, is a numeral; its analysis has
 // then been handed to emit_analysis.
 bool analyse_numeral(const std::string& token);
