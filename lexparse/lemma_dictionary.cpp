@@ -107,6 +107,19 @@ struct EntryText {
   }
 };
 
+// The entries of one lemma in the sorted entries. (std::equal_range rather
+// than its ranges form, whose result clang 14 cannot iterate with the
+// standard library of g++ 12.)
+template <class Entries>
+auto entries_of(Entries& entries, const EntryText& of, const LemmaKey& wanted) {
+  struct ByKey {
+    const EntryText& of;
+    bool operator()(const LexiconEntry& entry, const LemmaKey& k) const { return of.key(entry) < k; }
+    bool operator()(const LemmaKey& k, const LexiconEntry& entry) const { return k < of.key(entry); }
+  };
+  return std::equal_range(entries.begin(), entries.end(), wanted, ByKey{of});
+}
+
 // Keeps a line's lemma and type code in the tree's text.
 LexiconEntry keep(std::string_view lemma, std::string_view type_code) {
   LemmaTree& t = tree();
@@ -136,8 +149,8 @@ void settle() {
   }
   t.added.clear();
   for (const LexiconEntry& removal : t.removals)
-    for (LexiconEntry& entry : std::ranges::equal_range(t.entries, of.key(removal), std::less<>(), key))
-      if (entry.order < removal.order && of.type_code(entry) == of.type_code(removal)) entry.removed = true;
+    for (auto [entry, end] = entries_of(t.entries, of, of.key(removal)); entry != end; ++entry)
+      if (entry->order < removal.order && of.type_code(*entry) == of.type_code(removal)) entry->removed = true;
   t.removals.clear();
 }
 
@@ -179,9 +192,8 @@ void lexicon_disable(const std::string& lemma, const std::string& type_code) {
 bool lexicon_contains(const std::string& lemma, const std::string& type_code) {
   settle();
   const EntryText of{tree().text};
-  const auto key = [&of](const LexiconEntry& entry) { return of.key(entry); };
-  for (const LexiconEntry& entry : std::ranges::equal_range(tree().entries, key_of(lemma), std::less<>(), key))
-    if (of.type_code(entry) == type_code) return true;
+  for (auto [entry, end] = entries_of(tree().entries, of, key_of(lemma)); entry != end; ++entry)
+    if (of.type_code(*entry) == type_code) return true;
   return false;
 }
 
