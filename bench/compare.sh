@@ -179,10 +179,31 @@ for bm in BM_analyys_miss BM_analyys_compounds BM_analyys_long_compound/255; do
     valgrind --tool=callgrind --callgrind-out-file="$scratch/cg.$side" "$bin/lexparse_bench" \
       --benchmark_filter="^${bm}\$" --benchmark_min_time=0.5 >/dev/null 2>&1
   done
-  for fn in analyys sea_tuletusega; do
-    o=$(per_call "$scratch/cg.old" "$fn")
-    n=$(per_call "$scratch/cg.new" "$fn")
-    printf '%-40s %14s %14s %8s\n' "$bm: $fn" "$o" "$n" \
-      "$(awk -v a="$o" -v b="$n" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }')"
+  for side in old new; do
+    a=$(per_call "$scratch/cg.$side" analyys)
+    s=$(per_call "$scratch/cg.$side" sea_tuletusega)
+    c=$(per_call "$scratch/cg.$side" CreateLemma)
+    f=$(per_call "$scratch/cg.$side" FindTypes)
+    # Per analysis: the switch call before it, and the calls of the stand-ins
+    # inside it (each function's instructions per call times its calls per
+    # analysis).
+    calls() { awk -v want="$2" '
+      /^c?fn=\(/ { id = $0; sub(/^c?fn=\(/, "", id); sub(/\).*/, "", id)
+        rest = $0; sub(/^c?fn=\([0-9]+\) ?/, "", rest); if (rest != "") name[id] = rest
+        if ($0 ~ /^cfn=/) callee = id; next }
+      /^calls=/ { split(substr($0, 7), c, " "); if (name[callee] == want) n += c[1] }
+      END { print n + 0 }' "$1"; }
+    na=$(calls "$scratch/cg.$side" analyys)
+    nc=$(calls "$scratch/cg.$side" CreateLemma)
+    nf=$(calls "$scratch/cg.$side" FindTypes)
+    echo "$side $a $s $(awk -v c="$c" -v nc="$nc" -v f="$f" -v nf="$nf" -v na="$na" \
+      'BEGIN { if (na > 0) printf "%.0f", (c * nc + f * nf) / na; else print 0 }')" >>"$scratch/cg.rows"
   done
+  read -r _ oa os ostand < <(grep '^old' "$scratch/cg.rows" | tail -1)
+  read -r _ na_ ns nstand < <(grep '^new' "$scratch/cg.rows" | tail -1)
+  ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
+  printf '%-40s %14s %14s %8s\n' "$bm: analyys" "$oa" "$na_" "$(ratio "$oa" "$na_")"
+  printf '%-40s %14s %14s %8s\n' "$bm: switch call" "$os" "$ns" "$(ratio "$os" "$ns")"
+  printf '%-40s %14s %14s %8s\n' "$bm: both" "$((oa + os))" "$((na_ + ns))" "$(ratio $((oa + os)) $((na_ + ns)))"
+  printf '%-40s %14s %14s\n' "$bm: stand-ins inside analyys" "$ostand" "$nstand"
 done

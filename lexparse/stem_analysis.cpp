@@ -20,14 +20,16 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string create_lemma_list(std::string_view stem, int number, std::string_view code) {
-  char stem_buffer[kLemmaBufferBytes] = {};
+LemmaStem::LemmaStem(std::string_view stem) { stem.copy(text, kLongestLemmaStem); }
+
+std::string create_lemma_list(const LemmaStem& stem, int number, std::string_view code) {
   char code_buffer[8] = {};
   char lemmas[kLemmaBufferBytes] = {};
   char lemmas2[kLemmaBufferBytes] = {};
-  std::memcpy(stem_buffer, stem.data(), std::min(stem.size(), kLongestLemmaStem));
-  std::memcpy(code_buffer, code.data(), std::min(code.size(), sizeof code_buffer - 1));
-  CreateLemma(stem_buffer, number, code_buffer, lemmas, kLemmaBufferSize, lemmas2, kLemmaBufferSize, 0);
+  code.copy(code_buffer, sizeof code_buffer - 1);
+  CreateLemma(stem.text, number, code_buffer, lemmas, kLemmaBufferSize, lemmas2, kLemmaBufferSize, 0);
+  // Most stems have no lemma in most classes.
+  if (lemmas[0] == '\0') return {};
   // Read up to the NUL, never past the buffer, whatever the callee wrote.
   return morph::bounded_text(lemmas, sizeof lemmas);
 }
@@ -42,33 +44,35 @@ void analyse_endings(const anablokk& record, std::string_view word) {
   const size_t n = word.size();
   const size_t shortest = n <= kShortWord ? kShortestStem : n - kLongestEnding;
   if (n < shortest) return;
-  anablokk split = record;
+  anablokk working = record;
   for (size_t i = shortest; i <= n; ++i) {
     const std::string_view ending = i == n ? std::string_view("0") : word.substr(i);
     // The rows with this ending, in table order, up to the first empty ending.
     const std::vector<int>* rows = rows_with_ending(ending);
     if (rows == nullptr) continue;
-    split.lqpp.assign(ending);
-    for (int r : *rows) try_ending(split, state->ending_table[static_cast<size_t>(r)], word.substr(0, i));
+    working.lqpp.assign(ending);
+    Split split(word.substr(0, i));
+    for (int r : *rows) try_ending(working, state->ending_table[static_cast<size_t>(r)], split);
   }
 }
 
-void try_ending(anablokk& record, const formtyyp& row, std::string_view stem) {
-  if (!match_stem_conditions(stem, row.tingimus)) return;
+void try_ending(anablokk& record, const formtyyp& row, Split& split) {
+  if (!match_stem_conditions(split.stem(), row.tingimus)) return;
   record.x_vormikood = row.vorm;
-  analyse_stem_classes(record, row.stem_classes, stem);
+  analyse_stem_classes(record, row.stem_classes, split);
 }
 
 // The stem class of each item goes into the record where an analysis of it
 // stands (analyse_stem_class).
-void analyse_stem_classes(anablokk& record, const std::vector<StemClass>& classes, std::string_view stem) {
-  for (const StemClass& klass : classes) analyse_stem_class(record, klass, stem);
+void analyse_stem_classes(anablokk& record, const std::vector<StemClass>& classes, Split& split) {
+  for (const StemClass& klass : classes) analyse_stem_class(record, klass, split);
 }
 
-void analyse_stem_class(anablokk& record, const StemClass& klass, std::string_view stem) {
+void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split) {
+  const std::string_view stem = split.stem();
   if (klass.type == kIndeclinableType && stem.size() > kLongestIndeclinableStem) return;
   std::string lemmas =
-      klass.type == kIndeclinableType ? std::string(stem) : create_lemma_list(stem, klass.type, klass.code);
+      klass.type == kIndeclinableType ? std::string(stem) : create_lemma_list(split.lemma_stem(), klass.type, klass.code);
   if (lemmas.size() < 2) return;
   const bool verb = klass.is_verb();
   const bool check_dictionary = state->dictionary_check || state->output_format == 4;

@@ -4,6 +4,7 @@
 #ifndef LEXPARSE_STEM_ANALYSIS_H
 #define LEXPARSE_STEM_ANALYSIS_H
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,20 +34,44 @@ struct TypeCodeItem {
   std::string letters;  // its part-of-speech letters, from the fourth character on
 };
 
+// The stem buffer of a call of the stem generator: zeroed, then the stem, cut
+// at 255 characters. The stem is the callee's input, which it only reads,
+// so one buffer serves every call with the same stem.
+struct LemmaStem {
+  explicit LemmaStem(std::string_view stem);
+  char text[kLemmaBufferBytes] = {};
+};
+
+// The stem of one split, with its buffer for the stem generator, made when
+// the first stem class asks for it and shared by the others.
+class Split {
+ public:
+  explicit Split(std::string_view stem) : stem_(stem) {}
+  std::string_view stem() const { return stem_; }
+  const LemmaStem& lemma_stem() {
+    if (!buffer_) buffer_.emplace(stem_);
+    return *buffer_;
+  }
+
+ private:
+  std::string_view stem_;
+  std::optional<LemmaStem> buffer_;
+};
+
 // Analyses a word, the record's sqna or in the compound pass a tail of it:
 // exceptional forms first, then every split. The caller's record is not
 // changed.
 void analyse_endings(const anablokk& record, std::string_view word);
-// One ending-table row for the current split, whose stem is given.
-void try_ending(anablokk& record, const formtyyp& row, std::string_view stem);
+// One ending-table row for the current split.
+void try_ending(anablokk& record, const formtyyp& row, Split& split);
 // Every stem class of a row.
-void analyse_stem_classes(anablokk& record, const std::vector<StemClass>& classes, std::string_view stem);
+void analyse_stem_classes(anablokk& record, const std::vector<StemClass>& classes, Split& split);
 // One stem class: lemma candidates, their type codes, the analysis lines.
-void analyse_stem_class(anablokk& record, const StemClass& klass, std::string_view stem);
+void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split);
 
 // The lemma list that the stem generator gives for a stem and stem class,
-// both buffers zeroed first; a stem longer than 255 characters is cut.
-std::string create_lemma_list(std::string_view stem, int number, std::string_view code);
+// the stem code and both lemma buffers zeroed first.
+std::string create_lemma_list(const LemmaStem& stem, int number, std::string_view code);
 // Takes the next candidate off a "|"-separated lemma list, cut before "(".
 std::string next_lemma_candidate(std::string& list);
 // Takes the next type code off a type list ("?", "|" and "~" alike); false
