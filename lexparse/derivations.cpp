@@ -101,7 +101,7 @@ void try_derived_lemma(anablokk& record, char letter) {
   if (!parse_stem_class(record.tyvekood, klass)) return;
   // The same call as the stem analysis makes, with cleared buffers: a stem
   // generator that writes nothing then gives an empty list, not stale bytes.
-  std::string lemmas = create_lemma_list(LemmaStem(record.tyvi), klass.type, klass.code);
+  std::string lemmas = create_lemma_list(LemmaStem(record.tyvi), klass.type, klass.code());
   if (lemmas.size() < 2) return;
   const bool verb = klass.is_verb();
 
@@ -113,7 +113,7 @@ void try_derived_lemma(anablokk& record, char letter) {
     TypeCodeItem type;
     while (next_type_code(types, type)) {
       record.x_tyypliik = type.code;
-      if (type.number != klass.number) continue;
+      if (type.number != klass.number()) continue;
       if (type.letters.empty() || type.letters[0] != letter) continue;
       if (der_exception_starred(record)) continue;
       // The dictionary confirms every derivation, whatever its switch says.

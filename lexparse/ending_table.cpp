@@ -1,5 +1,6 @@
 #include "lexparse/ending_table.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "lexparse/char_classes.h"
@@ -47,8 +48,10 @@ std::vector<StemClass> read_stem_classes(const std::string& class_list) {
   // A class list that still begins with "=" is a reference that named no row
   // (or one copied unresolved from a later row): it lists no stem classes,
   // although its named form code may begin with two digits.
-  if (!class_list.empty() && class_list[0] == '=') return classes;
+  // An empty list holds one empty item, which is no stem class either.
+  if (class_list.empty() || class_list[0] == '=') return classes;
   const std::string_view list = class_list;
+  classes.reserve(static_cast<size_t>(std::count(list.begin(), list.end(), ',')) + 1);
   size_t start = 0;
   while (true) {
     const size_t comma = list.find(',', start);
@@ -66,6 +69,7 @@ std::vector<StemClass> read_stem_classes(const std::string& class_list) {
 // a split, which is "0" when the word has none.
 EndingIndex index_endings(const EndingTable& table) {
   EndingIndex index;
+  index.reserve(kEndingTableRows);
   for (int r = 1; r <= kEndingTableRows; ++r) {
     const formtyyp& row = table[static_cast<size_t>(r)];
     if (row.formatiiv.empty()) {
@@ -82,9 +86,7 @@ EndingIndex index_endings(const EndingTable& table) {
 bool parse_stem_class(std::string_view item, StemClass& stem_class) {
   if (item.size() < 2 || item[0] < '0' || item[0] > '9' || item[1] < '0' || item[1] > '9') return false;
   stem_class.item.assign(item);
-  stem_class.number.assign(item.substr(0, 2));
   stem_class.type = (item[0] - '0') * 10 + (item[1] - '0');
-  stem_class.code.assign(item.substr(2, 3));
   return true;
 }
 

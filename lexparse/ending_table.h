@@ -22,11 +22,13 @@ inline constexpr int kLastVerbType = 40;
 
 // A stem class read off an item of a class list.
 struct StemClass {
-  std::string item;    // the item as the list gives it
-  std::string number;  // the two-digit type number, as a type code begins
-  int type = 0;        // the same as a number
-  std::string code;    // the stem code: up to three characters after it
+  std::string item;  // the item as the list gives it
+  int type = 0;      // its two-digit type number as a number
 
+  // The type number as a type code begins.
+  std::string_view number() const { return std::string_view(item).substr(0, 2); }
+  // The stem code: up to three characters after the type number.
+  std::string_view code() const { return std::string_view(item).substr(2, 3); }
   bool is_verb() const { return type >= kFirstVerbType && type <= kLastVerbType; }
 };
 

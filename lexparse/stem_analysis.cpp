@@ -72,7 +72,7 @@ void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split) 
   const std::string_view stem = split.stem();
   if (klass.type == kIndeclinableType && stem.size() > kLongestIndeclinableStem) return;
   std::string lemmas =
-      klass.type == kIndeclinableType ? std::string(stem) : create_lemma_list(split.lemma_stem(), klass.type, klass.code);
+      klass.type == kIndeclinableType ? std::string(stem) : create_lemma_list(split.lemma_stem(), klass.type, klass.code());
   if (lemmas.size() < 2) return;
   const bool verb = klass.is_verb();
   const bool check_dictionary = state->dictionary_check || state->output_format == 4;
@@ -88,7 +88,7 @@ void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split) 
     while (next_type_code(types, type)) {
       record.x_tyypliik = type.code;
       if (record.x_giki && type.letters.find_first_of("IJ") != std::string::npos) continue;
-      if (type.number != klass.number) continue;
+      if (type.number != klass.number()) continue;
       if (form_exception_starred(record)) continue;
       // The stem of the split and the stem class go into the record here,
       // where an analysis of them stands, and not at every split and class:
