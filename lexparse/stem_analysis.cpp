@@ -71,8 +71,9 @@ void analyse_stem_classes(anablokk& record, const std::vector<StemClass>& classe
 void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split) {
   const std::string_view stem = split.stem();
   if (klass.type == kIndeclinableType && stem.size() > kLongestIndeclinableStem) return;
-  std::string lemmas =
-      klass.type == kIndeclinableType ? std::string(stem) : create_lemma_list(split.lemma_stem(), klass.type, klass.code());
+  std::string lemmas = klass.type == kIndeclinableType
+                           ? std::string(stem)
+                           : create_lemma_list(split.lemma_stem(), klass.type, klass.code());
   if (lemmas.size() < 2) return;
   const bool verb = klass.is_verb();
   const bool check_dictionary = state->dictionary_check || state->output_format == 4;
