@@ -1,5 +1,7 @@
-// The type-list cache through tyybituvastus and the analysis, counted by a
-// test stand-in of declclass; and a failure inside a call.
+// The calls that reach declclass, counted by a test stand-in of it: the
+// type-list cache through tyybituvastus and the analysis, the analysis cache
+// filled to its last slot, the longest stem of type 41 looked up; and a
+// failure inside a call.
 #include <gtest/gtest.h>
 
 #include <string>
