@@ -101,23 +101,25 @@ void try_derived_lemma(anablokk& record, char letter) {
   if (!parse_stem_class(record.tyvekood, klass)) return;
   // The same call as the stem analysis makes, with cleared buffers: a stem
   // generator that writes nothing then gives an empty list, not stale bytes.
-  std::string lemmas = create_lemma_list(LemmaStem(record.tyvi), klass.type, klass.code());
+  const std::string generated = create_lemma_list(LemmaStem(record.tyvi), klass.type, klass.code());
+  std::string_view lemmas = generated;
   if (lemmas.size() < 2) return;
   const bool verb = klass.is_verb();
 
   while (!lemmas.empty()) {
-    std::string derived = next_lemma_candidate(lemmas);
-    if (verb) derived += "ma";
-    record.x_derlemma = derived;
-    std::string types = find_types_cached(derived);
+    record.x_derlemma.assign(next_lemma_candidate(lemmas));
+    if (verb) record.x_derlemma += "ma";
+    // A copy: a nested look-up may replace this entry of the type cache.
+    const std::string types = find_types_cached(record.x_derlemma);
+    std::string_view rest = types;
     TypeCodeItem type;
-    while (next_type_code(types, type)) {
-      record.x_tyypliik = type.code;
+    while (next_type_code(rest, type)) {
+      record.x_tyypliik.assign(type.code);
       if (type.number != klass.number()) continue;
       if (type.letters.empty() || type.letters[0] != letter) continue;
       if (der_exception_starred(record)) continue;
       // The dictionary confirms every derivation, whatever its switch says.
-      if (!lexicon_contains(derived, type.code)) continue;
+      if (!lexicon_contains(record.x_derlemma, type.code)) continue;
       emit_held_back_base();
       emit_derivation(record);
     }

@@ -189,7 +189,7 @@ void lexicon_disable(const std::string& lemma, const std::string& type_code) {
   tree().removals.push_back(keep(lemma, type_code));
 }
 
-bool lexicon_contains(const std::string& lemma, const std::string& type_code) {
+bool lexicon_contains(std::string_view lemma, std::string_view type_code) {
   settle();
   const EntryText of{tree().text};
   for (auto [entry, end] = entries_of(tree().entries, of, key_of(lemma)); entry != end; ++entry)

@@ -55,7 +55,7 @@ void lexicon_add_line(const std::string& line);
 // Marks every entry with this lemma and type code as removed.
 void lexicon_disable(const std::string& lemma, const std::string& type_code);
 // True when an entry holds exactly this lemma and exactly this type code.
-bool lexicon_contains(const std::string& lemma, const std::string& type_code);
+bool lexicon_contains(std::string_view lemma, std::string_view type_code);
 
 // Unpacks the bytes of a packed dictionary: calls add for every completed
 // entry, in order. Bytes may come in pieces of any size; characters after

@@ -71,24 +71,29 @@ void analyse_stem_classes(anablokk& record, const std::vector<StemClass>& classe
 void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split) {
   const std::string_view stem = split.stem();
   if (klass.type == kIndeclinableType && stem.size() > kLongestIndeclinableStem) return;
-  std::string lemmas = klass.type == kIndeclinableType
-                           ? std::string(stem)
-                           : create_lemma_list(split.lemma_stem(), klass.type, klass.code());
+  // The candidates and type codes are views of the lists, which are taken
+  // apart without being copied.
+  const std::string generated =
+      klass.type == kIndeclinableType ? std::string() : create_lemma_list(split.lemma_stem(), klass.type, klass.code());
+  std::string_view lemmas = klass.type == kIndeclinableType ? stem : std::string_view(generated);
   if (lemmas.size() < 2) return;
   const bool verb = klass.is_verb();
   const bool check_dictionary = state->dictionary_check || state->output_format == 4;
   const bool derive = state->derivations || state->output_format == 4;
 
   while (!lemmas.empty()) {
-    std::string candidate = next_lemma_candidate(lemmas);
-    record.lemma = candidate;
-    if (verb) candidate += "ma";
-    record.x_vormilemma = std::move(candidate);
-    std::string types = find_types_cached(record.x_vormilemma);
+    const std::string_view candidate = next_lemma_candidate(lemmas);
+    record.lemma.assign(candidate);
+    record.x_vormilemma.assign(candidate);
+    if (verb) record.x_vormilemma += "ma";
+    // A copy: derivation analysis may replace this entry of the type cache
+    // while its type codes are still being read.
+    const std::string types = find_types_cached(record.x_vormilemma);
+    std::string_view rest = types;
     TypeCodeItem type;
-    while (next_type_code(types, type)) {
-      record.x_tyypliik = type.code;
-      if (record.x_giki && type.letters.find_first_of("IJ") != std::string::npos) continue;
+    while (next_type_code(rest, type)) {
+      record.x_tyypliik.assign(type.code);
+      if (record.x_giki && type.letters.find_first_of("IJ") != std::string_view::npos) continue;
       if (type.number != klass.number()) continue;
       if (form_exception_starred(record)) continue;
       // The stem of the split and the stem class go into the record here,
@@ -99,7 +104,7 @@ void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split) 
       record.x_vormityvi.assign(stem);
       record.tyvekood = klass.item;
       if (!check_dictionary || state->guess_pass ||
-          lexicon_contains(record.x_vormilemma, first_type_code(type.code))) {
+          lexicon_contains(record.x_vormilemma, first_type_code(record.x_tyypliik))) {
         state->base_emitted = true;
         emit_analysis(record);
       } else {
@@ -111,33 +116,33 @@ void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split) 
   }
 }
 
-std::string next_lemma_candidate(std::string& list) {
-  std::string candidate;
-  size_t bar = list.find('|');
-  if (bar == std::string::npos) {
-    candidate = std::move(list);
-    list.clear();
+std::string_view next_lemma_candidate(std::string_view& list) {
+  std::string_view candidate;
+  const size_t bar = list.find('|');
+  if (bar == std::string_view::npos) {
+    candidate = list;
+    list = {};
   } else {
     candidate = list.substr(0, bar);
-    list.erase(0, bar + 1);
+    list.remove_prefix(bar + 1);
   }
-  size_t note = candidate.find('(');
-  if (note != std::string::npos) candidate.erase(note);
+  const size_t note = candidate.find('(');
+  if (note != std::string_view::npos) candidate = candidate.substr(0, note);
   return candidate;
 }
 
-bool next_type_code(std::string& list, TypeCodeItem& item) {
+bool next_type_code(std::string_view& list, TypeCodeItem& item) {
   if (list.size() < 4 || !is_digit(list[0])) return false;
-  size_t end = list.find_first_of("?|~");
-  if (end == std::string::npos) {
-    item.code = std::move(list);
-    list.clear();
+  const size_t end = list.find_first_of("?|~");
+  if (end == std::string_view::npos) {
+    item.code = list;
+    list = {};
   } else {
     item.code = list.substr(0, end);
-    list.erase(0, end + 1);
+    list.remove_prefix(end + 1);
   }
   item.number = item.code.substr(0, 2);
-  item.letters = item.code.size() > 3 ? item.code.substr(3) : std::string();
+  item.letters = item.code.size() > 3 ? item.code.substr(3) : std::string_view();
   return true;
 }
 

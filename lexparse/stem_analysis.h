@@ -27,11 +27,11 @@ inline constexpr int kIndeclinableType = 41;
 // quadratic; no type list holds a word that long.
 inline constexpr size_t kLongestIndeclinableStem = 4096;
 
-// One type code taken off a type list.
+// One type code taken off a type list: views of the list it came from.
 struct TypeCodeItem {
-  std::string code;     // e.g. "16_S"
-  std::string number;   // its first two characters
-  std::string letters;  // its part-of-speech letters, from the fourth character on
+  std::string_view code;     // e.g. "16_S"
+  std::string_view number;   // its first two characters
+  std::string_view letters;  // its part-of-speech letters, from the fourth character on
 };
 
 // The stem buffer of a call of the stem generator: zeroed, then the stem, cut
@@ -73,10 +73,10 @@ void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split);
 // the stem code and both lemma buffers zeroed first.
 std::string create_lemma_list(const LemmaStem& stem, int number, std::string_view code);
 // Takes the next candidate off a "|"-separated lemma list, cut before "(".
-std::string next_lemma_candidate(std::string& list);
+std::string_view next_lemma_candidate(std::string_view& list);
 // Takes the next type code off a type list ("?", "|" and "~" alike); false
 // when the list is empty, shorter than four characters or begins with no digit.
-bool next_type_code(std::string& list, TypeCodeItem& item);
+bool next_type_code(std::string_view& list, TypeCodeItem& item);
 
 }  // namespace lexparse
 

@@ -164,6 +164,8 @@ std::string upper_text(std::string_view text) {
 int compare_ignore_case(std::string_view a, std::string_view b) {
   size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {
+    // Equal bytes are equal in any case; most bytes of compared keys are.
+    if (a[i] == b[i]) continue;
     unsigned char x = cp1257_lower(static_cast<unsigned char>(a[i]));
     unsigned char y = cp1257_lower(static_cast<unsigned char>(b[i]));
     if (x != y) return x < y ? -1 : 1;
@@ -189,6 +191,7 @@ uint32_t code_point_weight(unsigned char byte) {
 int compare_code_points(std::string_view a, std::string_view b) {
   size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {
+    if (a[i] == b[i]) continue;  // equal bytes weigh the same
     uint32_t x = code_point_weight(static_cast<unsigned char>(a[i]));
     uint32_t y = code_point_weight(static_cast<unsigned char>(b[i]));
     if (x != y) return x < y ? -1 : 1;
