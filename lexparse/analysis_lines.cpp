@@ -40,7 +40,34 @@ bool passes_compound_filter(anablokk& record, std::string& separator) {
   return compound_parts_allowed(record, separator);
 }
 
+// Appends the analysis line of the record, without its line end.
+void append_analysis_line(std::string& line, const anablokk& record, const std::string& separator) {
+  const LexState& s = *state;
+  if (s.guess_pass) line += "?";
+  line += s.shown_word;
+  line += " =";
+  line += record.x_vormityvi;
+  line += "  (";
+  line += record.x_vormikood;
+  if (record.x_giki) line += "^";
+  line += "  >";
+  line += current_prefix();
+  line += separator;
+  line += record.x_vormilemma;
+  line += " !";
+  append_type_code(line, record.x_tyypliik);
+}
+
 }  // namespace
+
+void append_type_code(std::string& text, std::string_view type_code) {
+  const size_t at = type_code.find("80_S");
+  if (at == std::string_view::npos) {
+    text += type_code;
+    return;
+  }
+  text.append(type_code.substr(0, at)).append("11_S~09_S").append(type_code.substr(at + 4));
+}
 
 void reset_analysis(anablokk& record) {
   record.sqna.clear();
@@ -57,20 +84,16 @@ void emit_analysis(anablokk& record) {
   if (!passes_compound_filter(record, separator)) return;
   if (s.headword_mode && !ending_table_has_form_code(record.x_vormikood)) return;
 
+  // Format 1 shows the line as it is built, so it is built straight into
+  // the result text; the other formats change it or put a head before it.
+  if (s.output_format == 1) {
+    append_analysis_line(s.result_text, record, separator);
+    s.result_text += "\r\n";
+    s.awaiting_derivation = true;
+    return;
+  }
   std::string line;
-  if (s.guess_pass) line += "?";
-  line += s.shown_word;
-  line += " =";
-  line += record.x_vormityvi;
-  line += "  (";
-  line += record.x_vormikood;
-  if (record.x_giki) line += "^";
-  line += "  >";
-  line += current_prefix();
-  line += separator;
-  line += record.x_vormilemma;
-  line += " !";
-  line += expand_type_code(record.x_tyypliik);
+  append_analysis_line(line, record, separator);
 
   if (s.output_format != 4) {
     append_output_line(line);
@@ -81,7 +104,7 @@ void emit_analysis(anablokk& record) {
       ending = s.shown_word.substr(record.x_vormityvi.size(), FORMAT4_ENDING_MAX);
     else
       ending = record.lqpp;
-    if (ending.empty()) ending = "0";
+    if (ending.empty()) ending.assign(1, '0');
     // A type code without a part-of-speech letter shows none between the
     // underscores.
     const char pos = part_of_speech(record.x_tyypliik);
@@ -122,7 +145,7 @@ void emit_derivation(anablokk& record) {
     line += separator;
     line += record.x_derlemma;
     line += " ;";
-    line += expand_type_code(record.x_tyypliik);
+    append_type_code(line, record.x_tyypliik);
     append_output_line(line);
   } else if (s.awaiting_derivation) {
     // Format 4 writes no derivation line: it marks the boundary between the
@@ -200,14 +223,13 @@ std::string map_form_code(const std::string& code, int column) {
   return code;
 }
 
-std::string expand_type_code(const std::string& type_code) {
-  std::string text = type_code;
-  const size_t at = text.find("80_S");
-  if (at != std::string::npos) text.replace(at, 4, "11_S~09_S");
+std::string expand_type_code(std::string_view type_code) {
+  std::string text;
+  append_type_code(text, type_code);
   return text;
 }
 
-std::string first_type_code(const std::string& type_code) {
+std::string first_type_code(std::string_view type_code) {
   std::string text = expand_type_code(type_code);
   const size_t cut = text.find_first_of("?~", 1);
   if (cut != std::string::npos) text.resize(cut);

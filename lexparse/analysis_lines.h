@@ -4,6 +4,7 @@
 #define LEXPARSE_ANALYSIS_LINES_H
 
 #include <string>
+#include <string_view>
 
 #include "lexparse/analysis_record.h"
 
@@ -23,9 +24,11 @@ std::string translate_form_codes(const std::string& line);
 // The name of a form code in a column of the form-code table (2, 3 or 4).
 std::string map_form_code(const std::string& code, int column);
 // The first "80_S" becomes "11_S~09_S".
-std::string expand_type_code(const std::string& type_code);
+std::string expand_type_code(std::string_view type_code);
+// Appends the type code to the text, expanded as expand_type_code does.
+void append_type_code(std::string& text, std::string_view type_code);
 // expand_type_code, cut before the first "?" or "~" from the second position.
-std::string first_type_code(const std::string& type_code);
+std::string first_type_code(std::string_view type_code);
 
 }  // namespace lexparse
 
