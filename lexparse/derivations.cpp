@@ -101,7 +101,7 @@ void try_derived_lemma(anablokk& record, char letter) {
   if (!parse_stem_class(record.tyvekood, klass)) return;
   // The same call as the stem analysis makes, with cleared buffers: a stem
   // generator that writes nothing then gives an empty list, not stale bytes.
-  const std::string generated = create_lemma_list(LemmaStem(record.tyvi), klass.type, klass.code());
+  const std::string generated = create_lemma_list(LemmaStem(record.tyvi), klass);
   std::string_view lemmas = generated;
   if (lemmas.size() < 2) return;
   const bool verb = klass.is_verb();

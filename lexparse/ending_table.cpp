@@ -87,6 +87,8 @@ bool parse_stem_class(std::string_view item, StemClass& stem_class) {
   if (item.size() < 2 || item[0] < '0' || item[0] > '9' || item[1] < '0' || item[1] > '9') return false;
   stem_class.item.assign(item);
   stem_class.type = (item[0] - '0') * 10 + (item[1] - '0');
+  stem_class.code_buffer.fill('\0');
+  stem_class.code().copy(stem_class.code_buffer.data(), kStemCodeBufferBytes - 1);
   return true;
 }
 

@@ -22,9 +22,14 @@ inline constexpr int kFirstVerbType = 27;
 inline constexpr int kLastVerbType = 40;
 
 // A stem class read off an item of a class list.
+inline constexpr size_t kStemCodeBufferBytes = 8;  // stem code buffer of the stem generator
+
 struct StemClass {
   std::string item;  // the item as the list gives it
   int type = 0;      // its two-digit type number as a number
+  // The stem code as the stem generator's buffer holds it: zeroed, then the
+  // code; made once, copied at each call.
+  std::array<char, kStemCodeBufferBytes> code_buffer{};
 
   // The type number as a type code begins.
   std::string_view number() const { return std::string_view(item).substr(0, 2); }

@@ -1,6 +1,7 @@
 #include "lexparse/stem_analysis.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "lexparse/analysis_lines.h"
@@ -22,12 +23,11 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 LemmaStem::LemmaStem(std::string_view stem) { stem.copy(text, kLongestLemmaStem); }
 
-std::string create_lemma_list(const LemmaStem& stem, int number, std::string_view code) {
-  char code_buffer[8] = {};
+std::string create_lemma_list(const LemmaStem& stem, const StemClass& klass) {
+  std::array<char, kStemCodeBufferBytes> code_buffer = klass.code_buffer;
   char lemmas[kLemmaBufferBytes] = {};
   char lemmas2[kLemmaBufferBytes] = {};
-  code.copy(code_buffer, sizeof code_buffer - 1);
-  CreateLemma(stem.text, number, code_buffer, lemmas, kLemmaBufferSize, lemmas2, kLemmaBufferSize, 0);
+  CreateLemma(stem.text, klass.type, code_buffer.data(), lemmas, kLemmaBufferSize, lemmas2, kLemmaBufferSize, 0);
   // Most stems have no lemma in most classes.
   if (lemmas[0] == '\0') return {};
   // Read up to the NUL, never past the buffer, whatever the callee wrote.
@@ -74,7 +74,7 @@ void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split) 
   // The candidates and type codes are views of the lists, which are taken
   // apart without being copied.
   const std::string generated =
-      klass.type == kIndeclinableType ? std::string() : create_lemma_list(split.lemma_stem(), klass.type, klass.code());
+      klass.type == kIndeclinableType ? std::string() : create_lemma_list(split.lemma_stem(), klass);
   std::string_view lemmas = klass.type == kIndeclinableType ? stem : std::string_view(generated);
   if (lemmas.size() < 2) return;
   const bool verb = klass.is_verb();

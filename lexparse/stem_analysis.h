@@ -71,7 +71,7 @@ void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split);
 
 // The lemma list that the stem generator gives for a stem and stem class,
 // the stem code and both lemma buffers zeroed first.
-std::string create_lemma_list(const LemmaStem& stem, int number, std::string_view code);
+std::string create_lemma_list(const LemmaStem& stem, const StemClass& klass);
 // Takes the next candidate off a "|"-separated lemma list, cut before "(".
 std::string_view next_lemma_candidate(std::string_view& list);
 // Takes the next type code off a type list ("?", "|" and "~" alike); false
