@@ -236,7 +236,9 @@ bool form_exception_starred(const anablokk& record) {
   for (int k = 1; k <= kFormExceptionCapacity; ++k) {
     const yxtype& r = table[static_cast<size_t>(k)];
     if (r.vormilemma.empty()) break;
-    if (r.vormikood == record.x_vormikood && r.vormilemma == record.x_vormilemma &&
+    // The lemma first: lemmas differ most, often in length already, while
+    // form codes are all of one length.
+    if (r.vormilemma == record.x_vormilemma && r.vormikood == record.x_vormikood &&
         r.tyypliik == record.x_tyypliik)
       return r.tingimus == std::string(1, kStarredFlag);
   }

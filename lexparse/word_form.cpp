@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -122,15 +123,22 @@ void run_compound_pass(const anablokk& record) {
   FrontSplitter splitter(word);
   // The tails are analysed as views of the word, on one copy of its record
   // without the word: nothing in the stem analysis reads sqna, and a copy of
-  // each tail made long tokens take time quadratic in their length.
-  anablokk tails = record;
-  tails.sqna.clear();
+  // each tail made long tokens take time quadratic in their length. The copy
+  // is made at the first cut analysed; most words have none.
+  std::optional<anablokk> tails;
+  auto tail_record = [&tails, &record]() -> const anablokk& {
+    if (!tails) {
+      tails.emplace(record);
+      tails->sqna.clear();
+    }
+    return *tails;
+  };
   if (state->headword_mode) {
     std::string front;
     std::string end_part;
     if (split_headword_with(splitter, word, front, end_part)) {
       state->prefix_text = scope.old_prefix() + front + "+";
-      analyse_endings(tails, end_part);
+      analyse_endings(tail_record(), end_part);
     }
   } else {
     // The three tests of a cut have no effects of their own, so the cheapest
@@ -148,7 +156,7 @@ void run_compound_pass(const anablokk& record) {
         splitter.split(c, front);
         return scope.old_prefix() + front + "+";
       };
-      analyse_endings(tails, std::string_view(word).substr(c));
+      analyse_endings(tail_record(), std::string_view(word).substr(c));
     }
   }
   std::string compound_lines = std::move(state->result_text);

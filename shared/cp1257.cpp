@@ -135,12 +135,25 @@ bool cp1257_is_lower(unsigned char b) {
   return b >= 0xE0 && b <= 0xFE && b != 0xF7;
 }
 
-unsigned char cp1257_lower(unsigned char b) {
+namespace {
+
+constexpr unsigned char lower_of(unsigned char b) {
   if (b >= 'A' && b <= 'Z') return static_cast<unsigned char>(b + 32);
   if (b == 0xA8 || b == 0xAA || b == 0xAF) return static_cast<unsigned char>(b + 0x10);
   if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<unsigned char>(b + 0x20);
   return b;
 }
+
+// lower_of of every byte, for the comparisons that lower each byte they meet.
+constexpr std::array<unsigned char, 256> kLower = [] {
+  std::array<unsigned char, 256> table{};
+  for (int b = 0; b < 256; ++b) table[static_cast<size_t>(b)] = lower_of(static_cast<unsigned char>(b));
+  return table;
+}();
+
+}  // namespace
+
+unsigned char cp1257_lower(unsigned char b) { return kLower[b]; }
 
 unsigned char cp1257_upper(unsigned char b) {
   if (b >= 'a' && b <= 'z') return static_cast<unsigned char>(b - 32);
@@ -166,8 +179,8 @@ int compare_ignore_case(std::string_view a, std::string_view b) {
   for (size_t i = 0; i < n; ++i) {
     // Equal bytes are equal in any case; most bytes of compared keys are.
     if (a[i] == b[i]) continue;
-    unsigned char x = cp1257_lower(static_cast<unsigned char>(a[i]));
-    unsigned char y = cp1257_lower(static_cast<unsigned char>(b[i]));
+    unsigned char x = kLower[static_cast<unsigned char>(a[i])];
+    unsigned char y = kLower[static_cast<unsigned char>(b[i])];
     if (x != y) return x < y ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;
