@@ -1,7 +1,6 @@
 // The analysis cache and the type-list cache.
 #include "lexparse/caches.h"
 
-#include <cstring>
 #include <limits>
 
 #include "lexparse/state.h"
@@ -83,17 +82,15 @@ std::string find_types_cached(const std::string& word) {
   for (int i = 0; i < TYPE_CACHE_ENTRIES; ++i)
     if (cache.keys[static_cast<size_t>(i)] == word) return cache.lists[static_cast<size_t>(i)];
   cache.position = (cache.position + 1) % TYPE_CACHE_ENTRIES;
-  char buffer[TYPE_BUFFER_BYTES];
-  std::memset(buffer, 0, sizeof buffer);
+  char buffer[TYPE_BUFFER_BYTES] = {};
   FindTypes(word.c_str(), buffer, TYPE_BUFFER_SIZE, 0);
   // The callee writes at most 80 bytes; the two spare bytes keep the text
   // terminated even if it does not.
   buffer[TYPE_BUFFER_BYTES - 1] = '\0';
-  std::string list(buffer);
   const size_t pos = static_cast<size_t>(cache.position);
   cache.keys[pos] = word;
-  cache.lists[pos] = list;
-  return list;
+  cache.lists[pos] = buffer;
+  return cache.lists[pos];
 }
 
 }  // namespace lexparse

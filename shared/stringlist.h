@@ -131,7 +131,11 @@ class StringList {
   // in front of equal entries. Under ignore and error only the first add of
   // a key that the list lacks stays.
   void settle() const {
-    if (pending_.empty()) return;
+    if (!pending_.empty()) settle_pending();
+  }
+  // Kept out of settle, which every look-up calls, so that its test stays
+  // small enough to be inlined.
+  [[gnu::noinline]] void settle_pending() const {
     std::vector<Entry> added = std::move(pending_);
     pending_.clear();
     if (duplicates_ == Duplicates::accept) {
