@@ -32,6 +32,7 @@ std::string resolve_reference(const DerivationList& list, std::string field) {
 void load_derivation_table() {
   DerivationList& list = state->derivation_list;
   list.clear();
+  state->derivation_index.clear();
   const std::string name = locate_data_file(kSuffixTableName);
   if (name.empty()) return;
   for (const std::string& raw : read_data_lines(name)) {
@@ -53,6 +54,7 @@ void load_derivation_table() {
     if (!record.tyybid.empty() && record.tyybid[0] == kReferenceMark)
       record.tyybid = resolve_reference(list, record.tyybid);
   }
+  for (size_t i = 0; i < list.size(); ++i) state->derivation_index[list[i].sufiks].push_back(i);
 }
 
 void analyse_derivation(const anablokk& record) {
@@ -65,8 +67,11 @@ void analyse_derivation(const anablokk& record) {
 }
 
 void apply_derivation_suffix(const anablokk& record, std::string_view stem, std::string_view suffix) {
-  for (const derrectype& entry : state->derivation_list) {
-    if (entry.sufiks != suffix || !match_stem_conditions(stem, entry.tingimus)) continue;
+  const auto records = state->derivation_index.find(suffix);
+  if (records == state->derivation_index.end()) return;
+  for (size_t i : records->second) {
+    const derrectype& entry = state->derivation_list[i];
+    if (!match_stem_conditions(stem, entry.tingimus)) continue;
     // A copy per record, so each starts from the fields the record came with.
     anablokk derived = record;
     derived.tyvi.assign(stem).append(entry.tyvelqpp);

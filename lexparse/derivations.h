@@ -7,9 +7,11 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lexparse/analysis_record.h"
+#include "shared/textutil.h"
 
 namespace lexparse {
 
@@ -32,6 +34,9 @@ struct derrectype {
 
 // The records in file order.
 using DerivationList = std::vector<derrectype>;
+// The positions of the records in the list by their suffix, in file order:
+// made with the list, so that each split of a lemma looks up its suffix once.
+using DerivationIndex = std::unordered_map<std::string, std::vector<size_t>, morph::TextHash, std::equal_to<>>;
 
 // Reads "der-tab": the records, then each condition's stem ending and each
 // reference "=suffix,code" to another record's type field. The list is

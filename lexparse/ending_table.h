@@ -4,12 +4,13 @@
 #define LEXPARSE_ENDING_TABLE_H
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "shared/textutil.h"
 
 namespace lexparse {
 
@@ -69,17 +70,7 @@ using ApostropheEndings = std::array<yk_line, kApostropheEndingRows + 1>;
 // The numbers of the rows that the analysis compares, by their ending, in
 // table order: the rows before the first row after row 1 whose ending is
 // empty. Built with the table at each load; looked up by views.
-// Endings are short: an inline FNV-1a over their bytes is cheaper than the
-// library's string hash, and the index is looked up at every split.
-struct EndingHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view ending) const {
-    uint64_t h = 14695981039346656037ull;
-    for (char c : ending) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return static_cast<size_t>(h);
-  }
-};
-using EndingIndex = std::unordered_map<std::string, std::vector<int>, EndingHash, std::equal_to<>>;
+using EndingIndex = std::unordered_map<std::string, std::vector<int>, morph::TextHash, std::equal_to<>>;
 
 // Reads "form-tab", or "form-tab.ls" in headword mode. A missing file keeps
 // the rows the table had.

@@ -66,6 +66,7 @@ struct LexState {
   CompoundRules compound_rules;          // fonoer.ls, reeglid.ls, kompo.ls
   DerExceptionTable der_exceptions;      // der.srt, or der.exc
   DerivationList derivation_list;        // der-tab
+  DerivationIndex derivation_index;      // its records by suffix
 };
 
 // The state of the loaded library; null before loading and after unloading.

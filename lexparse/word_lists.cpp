@@ -6,6 +6,7 @@
 
 #include "lexparse/driver.h"
 #include "lexparse/state.h"
+#include "shared/cp1257.h"
 #include "shared/textfile.h"
 #include "shared/textutil.h"
 
@@ -172,6 +173,8 @@ void load_front_parts() {
   WordLists& l = lists();
   for (std::string& line : read_whole_lines(kFrontPartsFile)) l.front_parts.add(std::move(line));
   l.longest_front_part = longest_key(l.front_parts);
+  l.front_part_keys.clear();
+  for (const auto& entry : l.front_parts) l.front_part_keys.insert(morph::lower_text(entry.text));
   log_line(kFrontPartsCount + std::to_string(l.front_parts.size()));
 }
 
@@ -209,7 +212,7 @@ bool is_back_component(std::string_view key) { return lists().back_components.in
 bool is_particle_verb(std::string_view key) { return lists().particle_verbs.index_of(key) >= 0; }
 
 bool is_front_part(std::string_view key) {
-  return key.size() <= lists().longest_front_part && lists().front_parts.index_of(key) >= 0;
+  return key.size() <= lists().longest_front_part && lists().front_part_keys.contains(morph::lower_text(key));
 }
 
 bool is_end_part(std::string_view key) {

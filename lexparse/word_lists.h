@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "shared/stringlist.h"
+#include "shared/textutil.h"
 
 namespace lexparse {
 
@@ -40,6 +42,10 @@ struct WordLists {
   // never one of them, so the splitters need not look it up.
   size_t longest_front_part = 0;
   size_t longest_end_part = 0;
+  // The keys of front_parts lower-cased: the compound pass asks for every
+  // beginning of a word, and a hashed look-up of the lower-cased text gives
+  // what the list's case-blind search gives.
+  std::unordered_set<std::string, morph::TextHash, std::equal_to<>> front_part_keys;
 };
 
 // Reads "tervik.ls", "indekl.ls", "osad.ls", "yh_verb.ls", "osised.ls" and

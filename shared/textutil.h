@@ -27,6 +27,19 @@ inline std::string_view bounded_view(const char* buffer, size_t size) {
 }
 std::string bounded_text(const char* buffer, size_t size);
 
+// A hash of short texts (endings, suffixes, word parts) for the look-up
+// tables that the analysis asks at every split: FNV-1a, inline, cheaper on a
+// few bytes than the library's string hash. Transparent, so that views are
+// looked up without a copy.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const {
+    uint64_t h = 14695981039346656037ull;
+    for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<size_t>(h);
+  }
+};
+
 // Removes white space and control characters (bytes up to 32) at both ends.
 std::string trim(std::string_view text);
 
