@@ -38,7 +38,9 @@ std::string create_lemma_list(const LemmaStem& stem, const StemClass& klass) {
 // step fills its own fields (the split its ending, try_ending the form code,
 // analyse_stem_classes the stem class, analyse_stem_class the stem, lemma and
 // type code) before it reads them, and no step reads a field that a deeper
-// step changed, so copies of their own would change nothing.
+// step changed, so copies of their own would change nothing. The fields of
+// the split, the row and the stem class are written where an analysis of
+// them stands (analyse_stem_class), as most of them give none.
 void analyse_endings(const anablokk& record, std::string_view word) {
   if (analyse_exceptional_form(record, word)) return;
   const size_t n = word.size();
@@ -50,15 +52,14 @@ void analyse_endings(const anablokk& record, std::string_view word) {
     // The rows with this ending, in table order, up to the first empty ending.
     const std::vector<int>* rows = rows_with_ending(ending);
     if (rows == nullptr) continue;
-    working.lqpp.assign(ending);
-    Split split(word.substr(0, i));
+    Split split(word.substr(0, i), ending);
     for (int r : *rows) try_ending(working, state->ending_table[static_cast<size_t>(r)], split);
   }
 }
 
 void try_ending(anablokk& record, const formtyyp& row, Split& split) {
   if (!match_stem_conditions(split.stem(), row.tingimus)) return;
-  record.x_vormikood = row.vorm;
+  split.set_form_code(row.vorm);
   analyse_stem_classes(record, row.stem_classes, split);
 }
 
@@ -95,12 +96,13 @@ void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split) 
       record.x_tyypliik.assign(type.code);
       if (record.x_giki && type.letters.find_first_of("IJ") != std::string_view::npos) continue;
       if (type.number != klass.number()) continue;
+      record.x_vormikood.assign(split.form_code());
       if (form_exception_starred(record)) continue;
-      // The stem of the split and the stem class go into the record here,
-      // where an analysis of them stands, and not at every split and class:
-      // a long compound tail would otherwise be copied at each split of
-      // every cut.
+      // The split and the stem class go into the record here, where an
+      // analysis of them stands, and not at every split and class: a long
+      // compound tail would otherwise be copied at each split of every cut.
       record.tyvi.assign(stem);
+      record.lqpp.assign(split.ending());
       record.x_vormityvi.assign(stem);
       record.tyvekood = klass.item;
       if (!check_dictionary || state->guess_pass ||

@@ -42,19 +42,25 @@ struct LemmaStem {
   char text[kLemmaBufferBytes] = {};
 };
 
-// The stem of one split, with its buffer for the stem generator, made when
-// the first stem class asks for it and shared by the others.
+// The stem and ending of one split, with its buffer for the stem generator,
+// made when the first stem class asks for it and shared by the others, and
+// the form code of the ending-table row being tried.
 class Split {
  public:
-  explicit Split(std::string_view stem) : stem_(stem) {}
+  Split(std::string_view stem, std::string_view ending) : stem_(stem), ending_(ending) {}
   std::string_view stem() const { return stem_; }
+  std::string_view ending() const { return ending_; }
   const LemmaStem& lemma_stem() {
     if (!buffer_) buffer_.emplace(stem_);
     return *buffer_;
   }
+  void set_form_code(std::string_view code) { form_code_ = code; }
+  std::string_view form_code() const { return form_code_; }
 
  private:
   std::string_view stem_;
+  std::string_view ending_;
+  std::string_view form_code_;
   std::optional<LemmaStem> buffer_;
 };
 
