@@ -182,7 +182,7 @@ bool match_stem_condition(std::string_view stem, std::string_view condition) {
     if (s == 0) return negated;
     unsigned char want = static_cast<unsigned char>(condition[c - 1]);
     unsigned char have = static_cast<unsigned char>(stem[s - 1]);
-    bool matches = (is_class_letter(want) && in_class_set(want, have)) || want == have;
+    bool matches = want == have || (is_class_letter(want) && in_class_set(want, have));
     if (matches == negated) return false;
     --s;
     c -= negated ? 2 : 1;

@@ -93,18 +93,20 @@ bool emit_apostrophe_endings(anablokk& record, const std::string& ending) {
 
 }  // namespace
 
+// Lower-cased as it is cleaned: the apostrophe and "?" that cleaning writes
+// have no case, so lowering the kept bytes gives the lowered word.
 std::string clean_token(const std::string& token) {
   std::string word;
   word.reserve(token.size());
   for (unsigned char c : token) {
     if (c == '\'' || c == '-' || is_latin_letter(c) || c >= 0xC0)
-      word.push_back(static_cast<char>(c));
+      word.push_back(static_cast<char>(morph::cp1257_lower(c)));
     else if (c == 0x60 || c == 0xB4)
       word.push_back('\'');
     else if (c == 0x8A || c == 0x8D || c == 0x8E || c == 0x9A || c == 0x9D || c == 0x9E)
       word.push_back('?');
   }
-  return morph::lower_text(word);
+  return word;
 }
 
 bool token_matches(std::string_view token, std::string_view pattern) {
