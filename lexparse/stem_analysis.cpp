@@ -106,7 +106,7 @@ void analyse_stem_class(anablokk& record, const StemClass& klass, Split& split) 
       record.x_vormityvi.assign(stem);
       record.tyvekood = klass.item;
       if (!check_dictionary || state->guess_pass ||
-          lexicon_contains(record.x_vormilemma, first_type_code(record.x_tyypliik))) {
+          lexicon_contains(record.x_vormilemma, first_type_code(type.code))) {
         state->base_emitted = true;
         emit_analysis(record);
       } else {
