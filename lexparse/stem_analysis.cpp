@@ -19,6 +19,15 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// The end of the first type code of a list: its first "?", "|" or "~", or
+// npos. A plain loop: find_first_of searches the three separators for each
+// character of the list.
+size_t type_code_end(std::string_view list) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] == '?' || list[i] == '|' || list[i] == '~') return i;
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 LemmaStem::LemmaStem(std::string_view stem) { stem.copy(text, kLongestLemmaStem); }
@@ -135,7 +144,7 @@ std::string_view next_lemma_candidate(std::string_view& list) {
 
 bool next_type_code(std::string_view& list, TypeCodeItem& item) {
   if (list.size() < 4 || !is_digit(list[0])) return false;
-  const size_t end = list.find_first_of("?|~");
+  const size_t end = type_code_end(list);
   if (end == std::string_view::npos) {
     item.code = list;
     list = {};
