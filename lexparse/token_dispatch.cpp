@@ -130,6 +130,12 @@ bool token_matches(std::string_view token, std::string_view pattern) {
 }
 
 bool analyse_numeral(const std::string& token) {
+  // Every numeral pattern begins with a roman or an arabic digit: a token
+  // that begins otherwise matches none of them, whether it is letters only
+  // or not.
+  if (token.empty() || !(PartSet(kRoman).has(static_cast<unsigned char>(token[0])) ||
+                         PartSet(kDigits).has(static_cast<unsigned char>(token[0]))))
+    return false;
   const char* type = nullptr;
   if (token_matches(token, kRoman))
     type = kOrdinalType;
