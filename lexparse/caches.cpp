@@ -18,7 +18,10 @@ int cache_find(const std::string& token) {
   for (int slot = 1; slot <= ANALYSIS_CACHE_SLOTS; ++slot) {
     frqtype& entry = slot_at(slot);
     if (entry.frq == 0) return 0;
-    if (entry.sqnavorm == token) {
+    // Length and first byte first (both texts end in a NUL): most keys of
+    // the same length differ there, without a call to compare the rest.
+    const std::string& key = entry.sqnavorm;
+    if (key.size() == token.size() && key[0] == token[0] && key == token) {
       // A count at its largest value stays there instead of overflowing.
       if (entry.frq < std::numeric_limits<int32_t>::max()) ++entry.frq;
       return slot;
