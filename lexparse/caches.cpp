@@ -82,8 +82,11 @@ void clear_cache() {
 
 std::string find_types_cached(const std::string& word) {
   TypeCache& cache = state->type_cache;
-  for (int i = 0; i < TYPE_CACHE_ENTRIES; ++i)
-    if (cache.keys[static_cast<size_t>(i)] == word) return cache.lists[static_cast<size_t>(i)];
+  for (int i = 0; i < TYPE_CACHE_ENTRIES; ++i) {
+    // As in cache_find: length and first byte before the rest.
+    const std::string& key = cache.keys[static_cast<size_t>(i)];
+    if (key.size() == word.size() && key[0] == word[0] && key == word) return cache.lists[static_cast<size_t>(i)];
+  }
   cache.position = (cache.position + 1) % TYPE_CACHE_ENTRIES;
   char buffer[TYPE_BUFFER_BYTES] = {};
   FindTypes(word.c_str(), buffer, TYPE_BUFFER_SIZE, 0);
