@@ -10,6 +10,10 @@
 # benchmark is kept and printed with the ratio old / new (a benchmark that
 # the old program lacks shows "-").
 #
+# Then the outside calls that the words of BM_analyys_miss make are timed
+# alone (stand_in_recorder and stand_in_replay of the current tree): the
+# old uncached time divided by theirs is the most any analyser could gain.
+#
 # Then the sample host `morph` of both analyses one token of "maja" repeated
 # to 6,000, 60,000 and 600,000 letters (best of three, one run at 600,000
 # letters; an old run that exceeds LONG_TIMEOUT seconds, default 120, is
@@ -19,7 +23,8 @@
 # With CALLGRIND=1, valgrind's callgrind also counts the instructions per
 # call of analyys (and of the switch call that clears the cache before each
 # uncached analysis) in the uncached benchmarks: counts that do not depend
-# on the load of the machine.
+# on the load of the machine. The last line of each gives old / stand-ins:
+# the gain that the analyser's own work leaves room for.
 #
 # NEW_BUILD=folder reuses a Release build of the current tree instead of
 # building one; JOBS (default 8) is the build's parallelism.
@@ -38,9 +43,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-build() {  # source folder, build folder
+build() {  # source folder, build folder, further targets
   cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DMORPH_TESTS=OFF -DMORPH_BENCH=ON >"$2.log" 2>&1 &&
-    cmake --build "$2" -j"$jobs" --target lexparse_bench inflector_bench stressmark_bench morph >>"$2.log" 2>&1 ||
+    cmake --build "$2" -j"$jobs" --target lexparse_bench inflector_bench stressmark_bench morph "${@:3}" >>"$2.log" 2>&1 ||
     { echo "build of $1 failed, see $2.log" >&2; tail -20 "$2.log" >&2; exit 1; }
 }
 
@@ -56,7 +61,7 @@ if [[ -n "${NEW_BUILD:-}" ]]; then
   new_build=$(cd "$NEW_BUILD" && pwd)
 else
   echo "building new ..."
-  build "$root" "$scratch/new"
+  build "$root" "$scratch/new" stand_in_recorder stand_in_replay
   new_build=$scratch/new
 fi
 old_bin=$scratch/old/bin
@@ -117,6 +122,29 @@ done
 # Long tokens through the host, in a copy of the sample data.
 mkdir -p "$scratch/run"
 cp -r "$root/data/." "$scratch/run/"
+
+# The outside calls that the analyses of BM_analyys_miss make, timed alone:
+# the host analyses its words once each with the calls written down, and
+# stand_in_replay repeats them (best of RUNS). No analyser, however fast,
+# makes the uncached benchmark cheaper than this.
+if [[ -x "$new_bin/stand_in_replay" ]]; then
+  awk '/kForms = \{/ { p = 1; next } p && /^\};/ { exit } p' "$root/bench/lexparse_bench.cpp" |
+    grep -o '"[^"]*"' | sed 's/^"//; s/"$//' | while IFS= read -r w; do printf '%b\n' "$w"; done >"$scratch/words.txt"
+  words=$(wc -l <"$scratch/words.txt")
+  (cd "$scratch/run" && MORPH_RECORD_CALLS="$scratch/calls.txt" LD_PRELOAD="$new_build/lib/libstand_in_recorder.so" \
+    "$new_bin/morph" analyse <"$scratch/words.txt" >/dev/null)
+  best=""
+  for ((r = 1; r <= runs; ++r)); do
+    t=$(cd "$scratch/run" && "$new_bin/stand_in_replay" "$scratch/calls.txt" "$words" | awk '{ print $(NF - 3) }')
+    if [[ -z $best ]] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$t; fi
+  done
+  old_miss=$(awk '$1 == "BM_analyys_miss" { print $2 }' "$scratch/lexparse_bench.old.best")
+  echo
+  echo "outside calls of the words of BM_analyys_miss, alone: $(wc -l <"$scratch/calls.txt") calls for $words words"
+  printf '%-40s %14s %14s\n' "per word" "" "$(human "$best")"
+  printf '%-40s %14s %14s %8s\n' "most for a free analyser (old / that)" "$(human "$old_miss")" "$(human "$best")" \
+    "$(awk -v a="$old_miss" -v b="$best" 'BEGIN { printf "%.2fx", a / b }')"
+fi
 seconds() {  # host folder, input file, timeout: best wall time of the runs, or "timeout"
   local start end
   start=$(date +%s.%N)
@@ -206,4 +234,8 @@ for bm in BM_analyys_miss BM_analyys_compounds BM_analyys_long_compound/255; do
   printf '%-40s %14s %14s %8s\n' "$bm: switch call" "$os" "$ns" "$(ratio "$os" "$ns")"
   printf '%-40s %14s %14s %8s\n' "$bm: both" "$((oa + os))" "$((na_ + ns))" "$(ratio $((oa + os)) $((na_ + ns)))"
   printf '%-40s %14s %14s\n' "$bm: stand-ins inside analyys" "$ostand" "$nstand"
+  # The stand-ins' share is the same in both: however little the analyser
+  # itself cost, old / new could not exceed old / stand-ins.
+  printf '%-40s %14s %14s %8s\n' "$bm: most for a free analyser" "$((oa + os))" "$nstand" \
+    "$(ratio $((oa + os)) "$nstand")"
 done
