@@ -9,6 +9,7 @@
 // Run it in a folder with the stand-ins' data files, which they read when
 // they are loaded. WORDS is the number of words whose analysis made the
 // calls; the time per word is printed as well.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +64,9 @@ void replay(const Call& call) {
   if (call.kind == 'L')
     CreateLemma(call.stem, call.number, call.code, lemmas, kLemmaBufferSize, lemmas2, kLemmaBufferSize, 0);
   else if (call.kind == 'T')
-    FindTypes(call.text.c_str(), types, call.number, std::atoi(call.extra.c_str()));
+    // The recorded size, but never more than the buffer holds.
+    FindTypes(call.text.c_str(), types, std::clamp<int32_t>(call.number, 0, static_cast<int32_t>(sizeof types)),
+              std::atoi(call.extra.c_str()));
 }
 
 }  // namespace
