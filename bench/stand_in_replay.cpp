@@ -17,14 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "lexparse/caches.h"
+#include "lexparse/stem_analysis.h"
 #include "shared/outside.h"
 
 namespace {
 
-constexpr size_t kLemmaBufferBytes = 256;  // stem and lemma buffers of lexparse
-constexpr int32_t kLemmaBufferSize = 250;
-constexpr size_t kStemCodeBufferBytes = 8;
-constexpr size_t kTypeBufferBytes = 82;  // type buffer of lexparse
+// The buffers are lexparse's own sizes.
+using lexparse::kLemmaBufferBytes;
+using lexparse::kLemmaBufferSize;
+using lexparse::kStemCodeBufferBytes;
+constexpr size_t kTypeBufferBytes = lexparse::TYPE_BUFFER_BYTES;
 
 struct Call {
   char kind = 0;
